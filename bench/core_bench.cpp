@@ -37,7 +37,8 @@ BENCHMARK(BM_Calculate)->Arg(0)->Arg(1)->ArgName("long_input");
 void BM_TextFromNumber(benchmark::State& state) {
     const std::vector<double> values = SampleValues();
     for (auto _ : state) {
-        for (double value : values) benchmark::DoNotOptimize(merabor::TextFromNumber(value, kComma));
+        for (double value : values)
+            benchmark::DoNotOptimize(merabor::TextFromNumber(value, kComma));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }

@@ -122,7 +122,10 @@ std::string TextFromNumber(double value, const NumberConventions& conventions) {
     if (error != std::errc{}) return {};
     const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t e = scientific.find('e');
-    const int exponent = std::atoi(scientific.data() + e + 1);
+    int exponent = 0;
+    const char* exponentStart = scientific.data() + e + 1;
+    if (*exponentStart == '+') ++exponentStart;  // from_chars takes a minus but not a plus
+    std::from_chars(exponentStart, end, exponent);
 
     std::string digits;
     digits += scientific[0];

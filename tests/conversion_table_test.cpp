@@ -34,8 +34,8 @@ TEST(UnitCatalogue, RowTextsAreShownExactlyAsWritten) {
 }
 
 TEST(ConversionTable, IndicesWithoutRowsOrUnitsHaveNoLines) {
-    for (int index : {-1, 4, 10, 15, 18, 26, 29, 33, -2, int{INT16_MAX}, int{INT16_MIN}, INT_MAX,
-                      INT_MIN}) {
+    for (int index :
+         {-1, 4, 10, 15, 18, 26, 29, 33, -2, int{INT16_MAX}, int{INT16_MIN}, INT_MAX, INT_MIN}) {
         EXPECT_TRUE(ResultLinesOf(index).empty()) << index;
     }
 }

@@ -17,7 +17,7 @@ namespace {
 const NumberConventions kPoint{".", "-"};
 const NumberConventions kComma{",", "-"};
 const NumberConventions kTrueMinus{",", "\u2212"};  // a locale that writes U+2212 MINUS SIGN
-const NumberConventions kArabic{"\u066B", "-"};      // ARABIC DECIMAL SEPARATOR
+const NumberConventions kArabic{"\u066B", "-"};     // ARABIC DECIMAL SEPARATOR
 
 struct Accepted {
     std::string text;
@@ -38,20 +38,18 @@ TEST_P(AcceptedTextTest, ReadsTheNumber) {
 INSTANTIATE_TEST_SUITE_P(
     Grammar, AcceptedTextTest,
     ::testing::Values(
-        Accepted{"5", &kPoint, 5}, Accepted{"00012", &kPoint, 12},
-        Accepted{" 5 ", &kPoint, 5}, Accepted{"\t 5\t", &kPoint, 5},
-        Accepted{"\u00A05\u00A0", &kPoint, 5}, Accepted{"\u202F5", &kPoint, 5},
-        Accepted{"+5", &kPoint, 5}, Accepted{"-5", &kPoint, -5}, Accepted{" -2.5 ", &kPoint, -2.5},
-        Accepted{"-0", &kPoint, -0.0}, Accepted{".5", &kPoint, 0.5}, Accepted{"5.", &kPoint, 5},
-        Accepted{"1E3", &kPoint, 1000}, Accepted{"1e3", &kPoint, 1000},
-        Accepted{"1E+3", &kPoint, 1000}, Accepted{"2.5e-3", &kPoint, 0.0025},
-        Accepted{"1E-0003", &kPoint, 0.001},
+        Accepted{"5", &kPoint, 5}, Accepted{"00012", &kPoint, 12}, Accepted{" 5 ", &kPoint, 5},
+        Accepted{"\t 5\t", &kPoint, 5}, Accepted{"\u00A05\u00A0", &kPoint, 5},
+        Accepted{"\u202F5", &kPoint, 5}, Accepted{"+5", &kPoint, 5}, Accepted{"-5", &kPoint, -5},
+        Accepted{" -2.5 ", &kPoint, -2.5}, Accepted{"-0", &kPoint, -0.0},
+        Accepted{".5", &kPoint, 0.5}, Accepted{"5.", &kPoint, 5}, Accepted{"1E3", &kPoint, 1000},
+        Accepted{"1e3", &kPoint, 1000}, Accepted{"1E+3", &kPoint, 1000},
+        Accepted{"2.5e-3", &kPoint, 0.0025}, Accepted{"1E-0003", &kPoint, 0.001},
         // Both the locale's separator and the point are decimal points.
-        Accepted{"2,5", &kComma, 2.5}, Accepted{"2.5", &kComma, 2.5},
-        Accepted{",5", &kComma, 0.5}, Accepted{"1,5E2", &kComma, 150},
-        Accepted{"1\u066B5", &kArabic, 1.5}, Accepted{"1.5", &kArabic, 1.5},
-        Accepted{"\u22122,5", &kTrueMinus, -2.5}, Accepted{"-2,5", &kTrueMinus, -2.5},
-        Accepted{"1E\u22122", &kTrueMinus, 0.01},
+        Accepted{"2,5", &kComma, 2.5}, Accepted{"2.5", &kComma, 2.5}, Accepted{",5", &kComma, 0.5},
+        Accepted{"1,5E2", &kComma, 150}, Accepted{"1\u066B5", &kArabic, 1.5},
+        Accepted{"1.5", &kArabic, 1.5}, Accepted{"\u22122,5", &kTrueMinus, -2.5},
+        Accepted{"-2,5", &kTrueMinus, -2.5}, Accepted{"1E\u22122", &kTrueMinus, 0.01},
         // The ends of the double range.
         Accepted{"1.7976931348623157E308", &kPoint, DBL_MAX},
         Accepted{"-1.7976931348623157E308", &kPoint, -DBL_MAX},
@@ -94,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{"1,,5", &kComma}, Rejected{"2,5", &kPoint},
         // Garbage before, after and inside.
         Rejected{"5abc", &kPoint}, Rejected{"abc5", &kPoint}, Rejected{"5 5", &kPoint},
-        Rejected{std::string("5\0", 2), &kPoint}, Rejected{std::string("5\0" "5", 3), &kPoint},
+        Rejected{std::string("5\0", 2), &kPoint},
+        Rejected{std::string("5\0"
+                             "5",
+                             3),
+                 &kPoint},
         Rejected{"--5", &kPoint}, Rejected{"+-5", &kPoint}, Rejected{"5-", &kPoint},
         Rejected{"1d5", &kPoint}, Rejected{"\u0661\u0662", &kArabic}, Rejected{"\u22125", &kPoint},
         // Broken exponents.

@@ -1,0 +1,3 @@
+#include "common_controls.h"
+
+void InitialiseCommonControls() {}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The start routine: prepares the platform's controls and shows the window, then returns; the
+// program lives as long as that window.
+namespace mMain {
+void Main();
+}

@@ -1,0 +1,277 @@
+// How Form1 behaves: load state, list and scroll bar in step, auto mode, calculation, the about
+// action, the abbreviation message and exit.
+#include "form1_probe.h"
+#include "unit_catalogue.h"
+#include "window_tests.h"
+
+namespace {
+
+const QStringList kNoResults{"", "", "", "", ""};
+
+class Form1BehaviourTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        form = std::make_unique<Form1>();
+        probe = std::make_unique<Form1Probe>(*form);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() {
+        probe.reset();
+        form.reset();
+    }
+
+    void loadState() {
+        QCOMPARE(form->windowTitle(), "Мерабор за мерни единици");
+        QCOMPARE(p().Combo1()->count(), 33);
+        for (int i = 0; i < 33; ++i) {
+            QCOMPARE(p().Combo1()->itemText(i),
+                     QString::fromUtf8(
+                         merabor::kUnitRows[static_cast<std::size_t>(i)].text.data(),
+                         static_cast<qsizetype>(
+                             merabor::kUnitRows[static_cast<std::size_t>(i)].text.size())));
+        }
+        QCOMPARE(p().Combo1()->currentIndex(), -1);
+        QCOMPARE(p().Combo1()->currentText(), "");
+        QCOMPARE(p().VScroll1()->value(), -1);
+        QCOMPARE(p().VScroll1()->minimum(), -1);
+        QCOMPARE(p().VScroll1()->maximum(), 32);
+        QVERIFY(!p().Check1()->isChecked());
+        QVERIFY(p().Action("mnuAutomat")->isCheckable());
+        QVERIFY(!p().Action("mnuAutomat")->isChecked());
+        QVERIFY(p().Command1()->isEnabled());
+        QCOMPARE(p().StatusPanel()->text(), "");
+        QCOMPARE(p().Text1()->text(), "");
+        QCOMPARE(p().Boxes(), Form1Probe::AuthorBoxes());
+        QVERIFY(!p().Get<QPlainTextEdit>("Text2")->isVisible());
+    }
+
+    void scrollingDownOnceFromTheStartSelectsTheFirstUnit() {
+        p().ClickScrollBarPart(QStyle::SC_ScrollBarAddLine);
+        QCOMPARE(p().Combo1()->currentIndex(), 0);
+        QCOMPARE(p().VScroll1()->value(), 0);
+        QCOMPARE(p().StatusPanel()->text(), "Ват");
+    }
+
+    // Every position of the scroll bar selects the same row, and the status bar names it unless
+    // it is a separator; the way back to -1 leaves nothing selected.
+    void listScrollBarAndStatusBarMoveTogether() {
+        for (int position = 0; position <= 32; ++position) {
+            p().VScroll1()->setValue(position);
+            QCOMPARE(p().Combo1()->currentIndex(), position);
+            const auto& row = merabor::kUnitRows[static_cast<std::size_t>(position)];
+            QCOMPARE(p().StatusPanel()->text(),
+                     row.isSeparator ? QString() : p().Combo1()->itemText(position));
+        }
+        for (int index : {4, 24, -1, 32}) {
+            p().Combo1()->setCurrentIndex(index);
+            QCOMPARE(p().VScroll1()->value(), index);
+        }
+        p().VScroll1()->setValue(-1);
+        QCOMPARE(p().Combo1()->currentIndex(), -1);
+        QCOMPARE(p().StatusPanel()->text(), "");
+    }
+
+    void scrollBarStepsOnePerArrowAndTrackClick() {
+        p().VScroll1()->setValue(10);
+        p().ClickScrollBarPart(QStyle::SC_ScrollBarAddLine);
+        QCOMPARE(p().Combo1()->currentIndex(), 11);
+        p().ClickScrollBarPart(QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(p().Combo1()->currentIndex(), 10);
+        p().ClickScrollBarPart(QStyle::SC_ScrollBarAddPage);
+        QCOMPARE(p().Combo1()->currentIndex(), 11);
+        p().ClickScrollBarPart(QStyle::SC_ScrollBarSubPage);
+        QCOMPARE(p().Combo1()->currentIndex(), 10);
+    }
+
+    void scrollBarTakesFocusAndArrowKeys() {
+        QCOMPARE(p().VScroll1()->focusPolicy(), Qt::StrongFocus);
+        QTest::keyClick(p().VScroll1(), Qt::Key_Down);
+        QCOMPARE(p().Combo1()->currentIndex(), 0);
+        QTest::keyClick(p().VScroll1(), Qt::Key_Down);
+        QCOMPARE(p().Combo1()->currentIndex(), 1);
+        QTest::keyClick(p().VScroll1(), Qt::Key_Up);
+        QCOMPARE(p().Combo1()->currentIndex(), 0);
+    }
+
+    void draggingTheThumbChangesNothingUntilLetGo() {
+        p().Check1()->click();
+        p().Text1()->setText("2");
+        p().VScroll1()->setValue(1);
+        const QStringList kilowatt = p().Boxes();
+        p().DragThumb(8, [&] {
+            QCOMPARE(p().Combo1()->currentIndex(), 1);
+            QCOMPARE(p().StatusPanel()->text(), "Киловат");
+            QCOMPARE(p().Boxes(), kilowatt);
+        });
+        QCOMPARE(p().Combo1()->currentIndex(), 8);
+        QCOMPARE(p().StatusPanel()->text(), "Метри");
+        QCOMPARE(p().Boxes(), p().CalculatedBoxes());
+    }
+
+    void checkBoxSwitchesAutoModeWithoutCalculating() {
+        p().Text1()->setText("2");
+        p().Combo1()->setCurrentIndex(1);
+        QTest::mouseClick(p().Check1(), Qt::LeftButton);
+        QVERIFY(p().Check1()->isChecked());
+        QVERIFY(p().Action("mnuAutomat")->isChecked());
+        QVERIFY(!p().Command1()->isEnabled());
+        QCOMPARE(p().Boxes(), Form1Probe::AuthorBoxes());  // untouched until the next edit
+        QTest::mouseClick(p().Check1(), Qt::LeftButton);
+        QVERIFY(!p().Check1()->isChecked());
+        QVERIFY(!p().Action("mnuAutomat")->isChecked());
+        QVERIFY(p().Command1()->isEnabled());
+    }
+
+    void menuItemSwitchesAutoModeAndTwiceRestoresIt() {
+        p().Action("mnuAutomat")->trigger();
+        QVERIFY(p().Check1()->isChecked());
+        QVERIFY(p().Action("mnuAutomat")->isChecked());
+        QVERIFY(!p().Command1()->isEnabled());
+        QCOMPARE(p().Boxes(), Form1Probe::AuthorBoxes());
+        p().Action("mnuAutomat")->trigger();
+        QVERIFY(!p().Check1()->isChecked());
+        QVERIFY(!p().Action("mnuAutomat")->isChecked());
+        QVERIFY(p().Command1()->isEnabled());
+    }
+
+    void calculateButtonFillsAndClearsTheBoxes() {
+        QTest::keyClicks(p().Text1(), "2");
+        p().Combo1()->setCurrentIndex(1);
+        QCOMPARE(p().Boxes(), Form1Probe::AuthorBoxes());  // auto mode is off
+        QTest::mouseClick(p().Command1(), Qt::LeftButton);
+        QCOMPARE(p().Boxes(), (QStringList{"2000 ват", "0.002 мгват", "2.72 К.С", "", ""}));
+        p().Combo1()->setCurrentIndex(4);
+        QTest::mouseClick(p().Command1(), Qt::LeftButton);
+        QCOMPARE(p().Boxes(), kNoResults);
+    }
+
+    void calculatingWithNoUnitErasesTheAuthorDetails() {
+        QTest::mouseClick(p().Command1(), Qt::LeftButton);
+        QCOMPARE(p().Boxes(), kNoResults);
+    }
+
+    void autoModeCalculatesOnEveryEditAndSelection() {
+        p().Check1()->click();
+        p().Combo1()->setCurrentIndex(19);
+        QCOMPARE(p().Boxes(), (QStringList{"", " м/сек", "", "", ""}));
+        QTest::keyClick(p().Text1(), '-');
+        QCOMPARE(p().Boxes(), (QStringList{"", "- м/сек", "", "", ""}));
+        QTest::keyClick(p().Text1(), '5');
+        QCOMPARE(p().Boxes(), (QStringList{"-18 км/ч", "-5 м/сек", "", "", ""}));
+        p().ClickScrollBarPart(QStyle::SC_ScrollBarAddLine);
+        QCOMPARE(p().Boxes(), (QStringList{"-1.38888888888889 м/сек", "-5 км/ч", "", "", ""}));
+    }
+
+    void scrollingOntoASeparatorOrBackToNothingEmptiesEverything() {
+        p().Check1()->click();
+        p().Text1()->setText("5");
+        p().VScroll1()->setValue(3);
+        QCOMPARE(p().Boxes(), (QStringList{"3.68 кват", "", "", "", ""}));
+        p().ClickScrollBarPart(QStyle::SC_ScrollBarAddLine);
+        QCOMPARE(p().Combo1()->currentIndex(), 4);
+        QCOMPARE(p().StatusPanel()->text(), "");
+        QCOMPARE(p().Boxes(), kNoResults);
+        p().VScroll1()->setValue(0);
+        QVERIFY(p().Boxes() != kNoResults);
+        p().ClickScrollBarPart(QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(p().Combo1()->currentIndex(), -1);
+        QCOMPARE(p().StatusPanel()->text(), "");
+        QCOMPARE(p().Boxes(), kNoResults);
+    }
+
+    void rowChosenAgainCalculatesAgainInAutoMode() {
+        p().Check1()->click();
+        p().Text1()->setText("1");
+        p().Combo1()->setCurrentIndex(17);
+        p().Command3()->click();
+        QCOMPARE(p().Boxes(), Form1Probe::AuthorBoxes());
+        p().PickRow(17);
+        QCOMPARE(p().Boxes(), (QStringList{"100 ст", "", "", "", ""}));
+    }
+
+    void aboutActionsWriteTheAuthorDetailsAndEmptyRes5() {
+        for (const char* action : {"Command3", "mnuAbout"}) {
+            p().Text1()->setText("1");
+            p().Combo1()->setCurrentIndex(8);
+            p().Command1()->click();
+            QCOMPARE(p().Res()[4]->text(), "3.28083989501312 фут");
+            if (QByteArray(action) == "Command3") {
+                QTest::mouseClick(p().Command3(), Qt::LeftButton);
+            } else {
+                p().Action("mnuAbout")->trigger();
+            }
+            QCOMPARE(p().Boxes(), Form1Probe::AuthorBoxes());
+        }
+    }
+
+    void abbreviationMessageShowsTheElevenLines() {
+        const QStringList expectedLines{
+            "кват - киловат",  "мгват - мегават", "К.С - конски сили",    "мм - милиметър",
+            "см - сантиметър", "м - метър",       "км - километър",       "мг - милиграм",
+            "г - грам",        "кг - килограм",   "м.миля - морска миля",
+        };
+        const QStringList before = p().Boxes();
+        const bool shown = InspectModal([&] { p().Action("mnuSSP")->trigger(); },
+                                        [&](QMessageBox* box) {
+                                            QCOMPARE(box->windowTitle(), "Съкращения");
+                                            QCOMPARE(box->icon(), QMessageBox::Information);
+                                            QCOMPARE(box->buttons().size(), 1);
+                                            QVERIFY(box->button(QMessageBox::Ok) != nullptr);
+                                            QVERIFY(box->isModal());
+                                            QCOMPARE(box->text().split('\n'), expectedLines);
+                                        });
+        QVERIFY(shown);
+        QCOMPARE(p().Boxes(), before);
+    }
+
+    void exitClosesTheWindow_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Command2") << "Command2";
+        QTest::newRow("mnuExit") << "mnuExit";
+        QTest::newRow("close box") << "close";
+    }
+    void exitClosesTheWindow() {
+        QFETCH(QString, how);
+        if (how == "Command2") {
+            QTest::mouseClick(p().Command2(), Qt::LeftButton);
+        } else if (how == "mnuExit") {
+            p().Action("mnuExit")->trigger();
+        } else {
+            QVERIFY(form->close());
+        }
+        QVERIFY(!form->isVisible());
+    }
+
+    void enterAndEscapeDoNothing() {
+        QTest::keyClicks(p().Text1(), "2");
+        p().Combo1()->setCurrentIndex(1);
+        QTest::keyClick(p().Text1(), Qt::Key_Return);
+        QTest::keyClick(p().Text1(), Qt::Key_Enter);
+        QCOMPARE(p().Boxes(), Form1Probe::AuthorBoxes());
+        QTest::keyClick(p().Text1(), Qt::Key_Escape);
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QVERIFY(form->isVisible());
+        for (QPushButton* button : form->findChildren<QPushButton*>()) {
+            QVERIFY(!button->isDefault());
+            QVERIFY(!button->autoDefault());
+        }
+    }
+
+  private:
+    Form1Probe& p() { return *probe; }
+
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<Form1Probe> probe;
+};
+
+}  // namespace
+
+int RunBehaviourTests(int argc, char** argv) {
+    Form1BehaviourTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "form1_behaviour_test.moc"

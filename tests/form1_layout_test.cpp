@@ -1,0 +1,190 @@
+// Form1's appearance: places and sizes, captions, menu, tab order, fixed frame, icon, the look
+// of the result boxes and the names a screen reader announces.
+#include "form1_probe.h"
+#include "window_tests.h"
+
+namespace {
+
+class Form1LayoutTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        form = std::make_unique<Form1>();
+        probe = std::make_unique<Form1Probe>(*form);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() {
+        probe.reset();
+        form.reset();
+    }
+
+    void controlsStandAtTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Text1") << "Text1" << QRect(8, 16, 225, 19);
+        QTest::newRow("Combo1") << "Combo1" << QRect(240, 16, 185, 21);
+        QTest::newRow("Res1") << "Res1" << QRect(8, 48, 225, 19);
+        QTest::newRow("Check1") << "Check1" << QRect(8, 176, 225, 17);
+        QTest::newRow("Command1") << "Command1" << QRect(272, 128, 169, 41);
+        QTest::newRow("Res2") << "Res2" << QRect(8, 72, 225, 19);
+        QTest::newRow("Command2") << "Command2" << QRect(360, 176, 81, 25);
+        QTest::newRow("Command3") << "Command3" << QRect(272, 176, 81, 25);
+        QTest::newRow("Res3") << "Res3" << QRect(8, 96, 225, 19);
+        QTest::newRow("Res4") << "Res4" << QRect(8, 120, 225, 19);
+        QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 208, 451, 17);
+        QTest::newRow("Res5") << "Res5" << QRect(8, 144, 225, 19);
+        QTest::newRow("VScroll1") << "VScroll1" << QRect(432, 16, 17, 105);
+        QTest::newRow("Text2") << "Text2" << QRect(240, 48, 145, 65);
+        QTest::newRow("Image1") << "Image1" << QRect(392, 40, 32, 32);
+    }
+    void controlsStandAtTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        auto* control = p().Get<QWidget>(name.toUtf8().constData());
+        // Places are relative to the client area, which starts below the menu bar.
+        const QPoint clientOrigin = form->centralWidget()->mapTo(form.get(), QPoint(0, 0));
+        const QPoint topLeft = control->mapTo(form.get(), QPoint(0, 0)) - clientOrigin;
+        QCOMPARE(QRect(topLeft, control->size()), geometry);
+    }
+
+    void windowIsFixedSizeWithAMinimiseButtonOnly() {
+        const int menuHeight = form->menuBar()->height();
+        QCOMPARE(form->size(), QSize(451, 225 + menuHeight));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!form->statusBar()->isSizeGripEnabled());
+    }
+
+    void windowOpensCentredOnTheScreen() {
+        const QRect screen = form->screen()->availableGeometry();
+        QVERIFY(qAbs(form->geometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(form->geometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    void captionsAndMenu() {
+        QCOMPARE(p().Check1()->text(), "Автоматично изчисляване");
+        QCOMPARE(p().Command1()->text(), "Изчисли");
+        QCOMPARE(p().Command2()->text(), "Изход");
+        QCOMPARE(p().Command3()->text(), "За Автора...");
+        const QList<QAction*> bar = form->menuBar()->actions();
+        QCOMPARE(bar.size(), 1);
+        QCOMPARE(bar[0]->text(), "Програма");
+        QCOMPARE(bar[0]->menu()->objectName(), "mnuPrograma");
+        QStringList items;
+        for (QAction* item : bar[0]->menu()->actions()) {
+            items << item->objectName() + ':' + (item->isSeparator() ? "-" : item->text());
+            QVERIFY(item->shortcut().isEmpty());
+        }
+        QCOMPARE(items, (QStringList{"mnuSSP:Основни съкращения в програмата!", "mnu01:-",
+                                     "mnuAutomat:Автоматично изчисляване", "mnu02:-",
+                                     "mnuAbout:За Автора", "mnuExit:Изход"}));
+    }
+
+    void captionsFitTheirControls() {
+        for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+            QVERIFY2(button->sizeHint().width() <= button->width() + 8,
+                     qPrintable(button->objectName()));
+        }
+    }
+
+    void tabVisitsTheControlsInOrder() {
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), p().Text1());
+        const QStringList expected{"Combo1",   "Res1", "Check1", "Command1", "Res2",     "Command2",
+                                   "Command3", "Res3", "Res4",   "Res5",     "VScroll1", "Text1"};
+        QStringList visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void resultBoxesAreReadOnlyButFocusableWithTheButtonFace() {
+        const QStringList author = Form1Probe::AuthorBoxes();
+        for (int i = 0; i < 5; ++i) {
+            QLineEdit* box = p().Res()[static_cast<std::size_t>(i)];
+            QVERIFY(box->isReadOnly());
+            QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
+            QCOMPARE(box->palette().color(QPalette::Base),
+                     QApplication::palette().color(QPalette::Button));
+            QTest::keyClicks(box, "9");
+            QCOMPARE(box->text(), author[i]);
+        }
+    }
+
+    void resultBoxesFollowAThemeChange() {
+        const QPalette original = QApplication::palette();
+        QPalette dark = original;
+        dark.setColor(QPalette::Button, QColor(40, 40, 40));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        QApplication::processEvents();  // the change reaches the window as a posted event
+        for (QLineEdit* box : p().Res()) {
+            QCOMPARE(box->palette().color(QPalette::Base), QColor(40, 40, 40));
+            QCOMPARE(box->palette().color(QPalette::Text), QColor(230, 230, 230));
+        }
+        QApplication::setPalette(original);
+    }
+
+    void iconIsTheProgramPicture() {
+        QVERIFY(!form->windowIcon().isNull());
+        const QPixmap picture = p().Get<QLabel>("Image1")->pixmap();
+        QCOMPARE(picture.size(), QSize(32, 32));
+        QCOMPARE(form->windowIcon().pixmap(32, 32).toImage(), picture.toImage());
+        QCOMPARE(p().Get<QLabel>("Image1")->focusPolicy(), Qt::NoFocus);
+    }
+
+    void everyControlHasABulgarianAccessibleName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::newRow("Text1") << "Text1"
+                               << "Стойност";
+        QTest::newRow("Combo1") << "Combo1"
+                                << "Мерна единица";
+        for (int i = 1; i <= 5; ++i) {
+            const QString name = QString("Res%1").arg(i);
+            QTest::newRow(qPrintable(name)) << name << QString("Резултат %1").arg(i);
+        }
+        QTest::newRow("Check1") << "Check1"
+                                << "Автоматично изчисляване";
+        QTest::newRow("Command1") << "Command1"
+                                  << "Изчисли";
+        QTest::newRow("Command2") << "Command2"
+                                  << "Изход";
+        QTest::newRow("Command3") << "Command3"
+                                  << "За Автора";
+        QTest::newRow("VScroll1") << "VScroll1"
+                                  << "Превъртане на мерните единици";
+    }
+    void everyControlHasABulgarianAccessibleName() {
+        QFETCH(QString, name);
+        QFETCH(QString, accessibleName);
+        QCOMPARE(p().Get<QWidget>(name.toUtf8().constData())->accessibleName(), accessibleName);
+        if (name.startsWith("Res")) {
+            QVERIFY(
+                !p().Get<QWidget>(name.toUtf8().constData())->accessibleDescription().isEmpty());
+        }
+    }
+
+  private:
+    Form1Probe& p() { return *probe; }
+
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<Form1Probe> probe;
+};
+
+}  // namespace
+
+int RunLayoutTests(int argc, char** argv) {
+    Form1LayoutTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "form1_layout_test.moc"

@@ -1,0 +1,170 @@
+#include "form1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+
+#include "author_info.h"
+#include "calculate.h"
+#include "locale_conventions.h"
+#include "program_icon.h"
+#include "ui_form1.h"
+#include "unit_catalogue.h"
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ui(std::make_unique<Ui::Form1>()) {
+    ui->setupUi(this);
+    resultBoxes = {ui->Res1, ui->Res2, ui->Res3, ui->Res4, ui->Res5};
+
+    statusPanel = new QLabel(ui->StatusBar1);
+    statusPanel->setObjectName("Panel1");
+    statusPanel->setAccessibleName("Мерна единица в лентата на състоянието");
+    ui->StatusBar1->addWidget(statusPanel, 1);
+
+    const QPixmap picture = ProgramPicture();
+    setWindowIcon(picture);
+    ui->Image1->setPixmap(picture);
+    ApplyResultBoxColours();
+
+    Form_Load();
+    ConnectHandlers();
+
+    // Fixed size: the client area below the menu bar is exactly the central widget and the
+    // status bar, opened centred on the screen.
+    adjustSize();
+    setFixedSize(size());
+    if (const QScreen* screen = this->screen()) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+    }
+    ui->Text1->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::Form_Load() {
+    ui->VScroll1->setValue(merabor::kNoUnit);
+    ui->mnuAutomat->setChecked(false);
+    for (const merabor::UnitEntry& row : merabor::kUnitRows)
+        ui->Combo1->addItem(FromUtf8(row.text));
+    // A combo box selects the first row added to it; the list starts with no unit chosen.
+    ui->Combo1->setCurrentIndex(merabor::kNoUnit);
+    WriteAuthorInfo();
+}
+
+void Form1::ConnectHandlers() {
+    connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(ui->Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+    // A new row, chosen by the user or set in code, and also a row chosen again.
+    connect(ui->Combo1, &QComboBox::currentIndexChanged, this, &Form1::Combo1_Click);
+    connect(ui->Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
+    // Only real changes: the bar does not track, so a dragged thumb counts once it is let go.
+    connect(ui->VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
+    connect(ui->Check1, &QCheckBox::toggled, this, &Form1::Check1_Click);
+    connect(ui->mnuAutomat, &QAction::triggered, this, &Form1::mnuAutomat_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(ui->mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
+    connect(ui->mnuSSP, &QAction::triggered, this, &Form1::mnuSSP_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(ui->mnuExit, &QAction::triggered, this, &Form1::mnuExit_Click);
+}
+
+void Form1::changeEvent(QEvent* event) {
+    // A new theme reaches the window as a change of its own palette.
+    if (event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::ApplicationPaletteChange) {
+        ApplyResultBoxColours();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+// Result boxes take the button face as their background, and its text colour with it, so they
+// read as output and stay legible under a dark theme.
+void Form1::ApplyResultBoxColours() {
+    for (QLineEdit* box : resultBoxes) {
+        QPalette palette = QApplication::palette(box);
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Button));
+            palette.setColor(group, QPalette::Text, palette.color(group, QPalette::ButtonText));
+        }
+        box->setPalette(palette);
+    }
+}
+
+void Form1::WriteAuthorInfo() {
+    ui->Res1->setText(kAuthorInfo.name);
+    ui->Res2->setText(kAuthorInfo.email);
+    ui->Res3->setText(kAuthorInfo.telephone);
+    ui->Res4->setText(kAuthorInfo.town);
+}
+
+void Form1::Command1_Click() {
+    const merabor::ResultTexts texts =
+        merabor::Calculate(ui->Combo1->currentIndex(), ui->Text1->text().toStdString(),
+                           NumberConventionsOf(QLocale::system()));
+    for (std::size_t i = 0; i < resultBoxes.size(); ++i) {
+        resultBoxes[i]->setText(QString::fromStdString(texts[i]));
+        resultBoxes[i]->setCursorPosition(0);  // a long result shows its number, not its end
+    }
+}
+
+void Form1::Text1_Change() {
+    if (ui->Check1->isChecked()) Command1_Click();
+}
+
+void Form1::Combo1_Click() {
+    ui->VScroll1->setValue(ui->Combo1->currentIndex());
+    if (ui->Check1->isChecked()) Command1_Click();
+    const QString row = ui->Combo1->currentText();
+    statusPanel->setText(row == FromUtf8(merabor::SEPARATOR_TEXT) ? QString() : row);
+}
+
+void Form1::VScroll1_Change() { ui->Combo1->setCurrentIndex(ui->VScroll1->value()); }
+
+void Form1::Check1_Click() {
+    const bool automatic = ui->Check1->isChecked();
+    ui->Command1->setEnabled(!automatic);
+    ui->mnuAutomat->setChecked(automatic);
+}
+
+void Form1::mnuAutomat_Click() {
+    // The action has already flipped its own mark when this runs: the mark before the click is
+    // the opposite of the present one, and the click turns auto mode the other way.
+    const bool wasMarked = !ui->mnuAutomat->isChecked();
+    ui->mnuAutomat->setChecked(!wasMarked);
+    ui->Check1->setChecked(!wasMarked);
+    Check1_Click();
+}
+
+void Form1::Command3_Click() {
+    WriteAuthorInfo();
+    ui->Res5->clear();
+}
+
+void Form1::mnuAbout_Click() { Command3_Click(); }
+
+void Form1::mnuSSP_Click() {
+    QString abbreviations = ui->Text2->toPlainText();
+    if (abbreviations.endsWith('\n')) abbreviations.chop(1);  // no blank line under the last one
+    QMessageBox box(QMessageBox::Information, "Съкращения", abbreviations, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void Form1::Command2_Click() { close(); }
+
+void Form1::mnuExit_Click() { Command2_Click(); }

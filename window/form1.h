@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+
+namespace Ui {
+class Form1;
+}
+
+// The program's one window. Its whole state lives in its controls: the selected row of Combo1,
+// the position of VScroll1, Check1, the mark of mnuAutomat and the enabled state of Command1,
+// which the handlers below keep in step.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void Form_Load();
+    void ConnectHandlers();
+    void ApplyResultBoxColours();
+    void WriteAuthorInfo();
+
+    // One handler per control event.
+    void Command1_Click();  // calculate
+    void Text1_Change();
+    void Combo1_Click();
+    void VScroll1_Change();
+    void Check1_Click();
+    void mnuAutomat_Click();
+    void Command3_Click();  // about the author
+    void mnuAbout_Click();
+    void mnuSSP_Click();    // the abbreviation message
+    void Command2_Click();  // exit
+    void mnuExit_Click();
+
+    std::unique_ptr<Ui::Form1> ui;
+    QLabel* statusPanel;  // the status bar's first and only panel
+    std::array<QLineEdit*, 5> resultBoxes;
+};

@@ -1,0 +1,5 @@
+#include "locale_conventions.h"
+
+merabor::NumberConventions NumberConventionsOf(const QLocale& locale) {
+    return {locale.decimalPoint().toStdString(), locale.negativeSign().toStdString()};
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QLocale>
+
+#include "number_conventions.h"
+
+// The number conventions of `locale` as the core takes them. Read where they are used rather
+// than kept, so a change of the user's locale is followed.
+merabor::NumberConventions NumberConventionsOf(const QLocale& locale);

@@ -1,0 +1,5 @@
+#include "program_icon.h"
+
+#include "merabor.xpm"
+
+QPixmap ProgramPicture() { return QPixmap(merabor_xpm); }

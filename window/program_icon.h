@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QPixmap>
+
+// The program's 32 x 32 picture: a calculator in front of a written sheet, with a pencil.
+QPixmap ProgramPicture();
