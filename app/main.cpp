@@ -10,6 +10,7 @@ int main(int, char**) {
     int argumentCount = 1;
     QApplication application(argumentCount, arguments);
     QApplication::setApplicationName("merabor");
+    QApplication::setDesktopFileName(MERABOR_APP_ID);  // ties the window to its desktop entry
 
     mMain::Main();
     return QApplication::exec();  // ends when the window closes

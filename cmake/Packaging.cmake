@@ -1,0 +1,19 @@
+# A Debian package of the installed program: `cpack` in the build folder writes it.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME merabor)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Merabor developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Unit converter with a Bulgarian interface")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Type a number, pick its unit from 27 units of power, length, mass, money, speed and\n\
+distance, area and time, and see the same quantity in up to five related units.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY merabor)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Merabor developers <merabor@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# dpkg-shlibdeps finds the libraries the binary links (Qt among them) and names their packages.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Cyrillic text needs a font that has it; the window shows nothing readable without one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

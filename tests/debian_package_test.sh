@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a temporary root and checks that every file is
+# where it belongs and that the package depends on Qt. Then starts the program the way its
+# desktop entry does, on a virtual display: its window must appear with the class the entry
+# names, and a click on "Изход" must end the program cleanly.
+#   debian_package_test.sh BUILD_DIRECTORY APPLICATION_ID
+set -euo pipefail
+build=$1
+id=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
+deb=$(find "$work/package" -maxdepth 1 -name '*.deb')
+[ -n "$deb" ] || { echo "no package was built"; exit 1; }
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
+status=0
+for file in usr/bin/merabor \
+            "usr/share/applications/$id.desktop" \
+            "usr/share/metainfo/$id.metainfo.xml" \
+            "usr/share/icons/hicolor/32x32/apps/$id.png" \
+            "usr/share/icons/hicolor/64x64/apps/$id.png" \
+            "usr/share/icons/hicolor/128x128/apps/$id.png" \
+            "usr/share/icons/hicolor/256x256/apps/$id.png"; do
+    [ -f "$root/$file" ] || { echo "missing from the package: $file"; status=1; }
+done
+[ -x "$root/usr/bin/merabor" ] || { echo "the program is not executable"; status=1; }
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libqt6gui6 libqt6core6; do
+    grep -q "$library" <<<"$depends" || { echo "no dependency on $library: $depends"; status=1; }
+done
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || status=1
+[ "$status" -eq 0 ] || exit "$status"
+
+entry=$root/usr/share/applications/$id.desktop
+command=$(sed -n 's/^Exec=//p' "$entry")
+window_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+
+# On the virtual display: start from the entry's command, find the window, click "Изход".
+export PATH="$root/usr/bin:$PATH" command window_class
+xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash -c '
+    set -u
+    $command &
+    program=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Мерабор за мерни единици$" | head -n 1)
+    if [ -z "$window" ]; then echo "the window did not appear"; kill "$program"; exit 1; fi
+    class=$(xprop -id "$window" WM_CLASS)
+    case "$class" in
+        *"\"$window_class\""*) ;;
+        *) echo "window class $class does not match StartupWMClass=$window_class"; kill "$program"; exit 1 ;;
+    esac
+    # "Изход" stands at 360,176 (81 x 25) in the client area, below a menu bar of about 20.
+    xdotool mousemove --window "$window" 400 209 click 1
+    for _ in $(seq 1 100); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$program" 2>/dev/null; then echo "the program did not end"; kill "$program"; exit 1; fi
+    wait "$program"
+'

@@ -1,0 +1,171 @@
+// Reads the compiled resources of the Windows executable and checks that they carry what the
+// program relies on there: the manifest for the common controls' visual style, the version
+// block and the 16-colour icon.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+constexpr std::uint16_t kIcon = 3;
+constexpr std::uint16_t kGroupIcon = 14;
+constexpr std::uint16_t kVersion = 16;
+constexpr std::uint16_t kManifest = 24;
+
+Bytes ReadFile(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), {});
+}
+
+std::uint32_t Little(const Bytes& bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | bytes.at(at + static_cast<std::size_t>(i));
+    return value;
+}
+
+struct Resource {
+    std::uint16_t type = 0;
+    std::uint16_t name = 0;  // every resource here is named by number
+    std::uint16_t language = 0;
+    Bytes data;
+};
+
+// A .res file is a run of entries: sizes, type, name, language, then the data, each part
+// aligned to four bytes.
+std::vector<Resource> ParseResources(const Bytes& file) {
+    std::vector<Resource> resources;
+    std::size_t at = 0;
+    while (at + 8 <= file.size()) {
+        const std::uint32_t dataSize = Little(file, at, 4);
+        const std::uint32_t headerSize = Little(file, at + 4, 4);
+        Resource resource;
+        std::size_t field = at + 8;
+        auto readId = [&] {
+            if (Little(file, field, 2) != 0xFFFF) {
+                ADD_FAILURE() << "a resource named by text";
+                return std::uint16_t{0};
+            }
+            const auto id = static_cast<std::uint16_t>(Little(file, field + 2, 2));
+            field += 4;
+            return id;
+        };
+        resource.type = readId();
+        resource.name = readId();
+        field = (field + 3) & ~std::size_t{3};
+        resource.language = static_cast<std::uint16_t>(Little(file, field + 6, 2));
+        const std::size_t dataStart = at + headerSize;
+        resource.data.assign(file.begin() + static_cast<std::ptrdiff_t>(dataStart),
+                             file.begin() + static_cast<std::ptrdiff_t>(dataStart + dataSize));
+        if (resource.type != 0) resources.push_back(resource);
+        at = (dataStart + dataSize + 3) & ~std::size_t{3};
+    }
+    return resources;
+}
+
+class WindowsResources : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resources = ParseResources(ReadFile(MERABOR_RES_FILE));
+        ASSERT_FALSE(resources.empty()) << "no resources in " << MERABOR_RES_FILE;
+    }
+
+    std::optional<Resource> Find(std::uint16_t type, std::uint16_t name) const {
+        for (const Resource& r : resources) {
+            if (r.type == type && r.name == name) return r;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<Resource> resources;
+};
+
+std::string Text(const Bytes& data) { return std::string(data.begin(), data.end()); }
+
+std::string Utf16(const std::string& ascii) {
+    std::string wide;
+    for (const char c : ascii) wide += {c, '\0'};
+    return wide;
+}
+
+TEST_F(WindowsResources, ManifestAsksForTheCommonControlsVersionSix) {
+    const auto manifest = Find(kManifest, 1);
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->language, 1033);
+    EXPECT_EQ(manifest->data, ReadFile(MERABOR_MANIFEST_FILE));
+    const std::string text = Text(manifest->data);
+    EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF") << "UTF-8 with a byte-order mark";
+    for (const char* expected :
+         {"version=\"1.0.0.0\"", "name=\"Microsoft.Windows.Common-Controls\"",
+          "version=\"6.0.0.0\"", "publicKeyToken=\"6595b64144ccf1df\"", "language=\"*\""}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    }
+    std::size_t architectures = 0;
+    std::size_t win32 = 0;
+    for (std::size_t at = 0; (at = text.find("processorArchitecture=\"X86\"", at)) != text.npos;
+         ++at) {
+        ++architectures;
+    }
+    for (std::size_t at = 0; (at = text.find("type=\"win32\"", at)) != text.npos; ++at) ++win32;
+    EXPECT_EQ(architectures, 2u) << "the program's identity and the dependency";
+    EXPECT_EQ(win32, 2u);
+}
+
+TEST_F(WindowsResources, VersionBlockNamesVersionOnePointZeroBuildSixtyFive) {
+    const auto version = Find(kVersion, 1);
+    ASSERT_TRUE(version);
+    const Bytes& data = version->data;
+    const std::string text = Text(data);
+    const std::size_t fixed = text.find("\xBD\x04\xEF\xFE");  // the fixed part's signature
+    ASSERT_NE(fixed, std::string::npos);
+    EXPECT_EQ(Little(data, fixed + 8, 4), 0x00010000u);   // file version 1.0
+    EXPECT_EQ(Little(data, fixed + 12, 4), 0x00000041u);  // .0.65
+    EXPECT_EQ(Little(data, fixed + 16, 4), 0x00010000u);  // product version 1.0
+    EXPECT_EQ(Little(data, fixed + 20, 4), 0x00000041u);  // .0.65
+    EXPECT_EQ(Little(data, fixed + 32, 4), 0x00000004u);  // 32-bit Windows
+    EXPECT_EQ(Little(data, fixed + 36, 4), 0x00000001u);  // an application
+    EXPECT_NE(text.find(Utf16("040904B0")), std::string::npos) << "US English, Unicode";
+    for (const char* field : {"FileVersion", "ProductVersion"}) {
+        const std::size_t at = text.find(Utf16(field));
+        ASSERT_NE(at, std::string::npos) << field;
+        EXPECT_NE(text.find(Utf16("1.00.0065"), at), std::string::npos) << field;
+    }
+    for (const char* field : {"ProductName", "FileDescription", "OriginalFilename"}) {
+        EXPECT_NE(text.find(Utf16(field)), std::string::npos) << field;
+    }
+    const std::size_t translation = text.find(Utf16("Translation"));
+    ASSERT_NE(translation, std::string::npos);
+    EXPECT_NE(text.find("\x09\x04\xB0\x04", translation), std::string::npos) << "0x0409, 1200";
+}
+
+TEST_F(WindowsResources, IconGroupOneHoldsOneImageOf32By32In16Colours) {
+    const auto group = Find(kGroupIcon, 1);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->language, 0) << "language-neutral";
+    const Bytes& g = group->data;
+    ASSERT_EQ(g.size(), 6u + 14u);
+    EXPECT_EQ(Little(g, 2, 2), 1u);  // an icon
+    EXPECT_EQ(Little(g, 4, 2), 1u);  // one image
+    EXPECT_EQ(g[6], 32);
+    EXPECT_EQ(g[7], 32);
+    EXPECT_EQ(g[8], 16);
+    EXPECT_EQ(Little(g, 12, 2), 4u);  // bits per pixel
+
+    const auto image = Find(kIcon, static_cast<std::uint16_t>(Little(g, 18, 2)));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->data.size(), Little(g, 14, 4));
+    EXPECT_EQ(Little(image->data, 0, 4), 40u);  // a bitmap
+    EXPECT_EQ(Little(image->data, 4, 4), 32u);  // 32 wide
+    EXPECT_EQ(Little(image->data, 8, 4), 64u);  // 32 high, colours and mask
+    EXPECT_EQ(Little(image->data, 14, 2), 4u);  // 16 colours
+    EXPECT_EQ(image->data.size(), 40u + 64u + 512u + 128u);
+}
+
+}  // namespace
