@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 constexpr int kSmallestPlainExponent = -6;  // 1E-06 is still written plainly, 9.9E-07 is not
+constexpr int kLargestExponent = 308;       // of the largest double, 1.7976931348623157E+308
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -66,6 +67,35 @@ long long ExponentOf(std::string_view digits, bool negative) {
     return negative ? -value : value;
 }
 
+// The significant digits of a positive finite number and the power of ten of the first one:
+// {"15", -1} for 0.15. Digits come from std::to_chars, correctly rounded.
+struct Decimal {
+    std::string digits;
+    int exponent;
+};
+
+Decimal SignificantDigits(double magnitude, int count) {
+    char buffer[48];  // "d.<count - 1 digits>e+XXX"
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                            std::chars_format::scientific, count - 1);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t e = scientific.find('e');
+    Decimal decimal{std::string(1, scientific[0]), 0};
+    decimal.digits.append(scientific.substr(2, e - 2));
+    const char* exponentStart = buffer + e + 1;
+    if (*exponentStart == '+') ++exponentStart;  // from_chars takes a minus but not a plus
+    std::from_chars(exponentStart, end, decimal.exponent);
+    return decimal;
+}
+
+bool PassesLargestDouble(const Decimal& decimal) {
+    const std::string text = decimal.digits.substr(0, 1) + "." + decimal.digits.substr(1) + "e" +
+                             std::to_string(decimal.exponent);
+    double value = 0;
+    return std::from_chars(text.data(), text.data() + text.size(), value).ec ==
+           std::errc::result_out_of_range;
+}
+
 }  // namespace
 
 std::optional<double> NumberFromText(std::string_view text, const NumberConventions& conventions) {
@@ -115,21 +145,15 @@ std::string TextFromNumber(double value, const NumberConventions& conventions) {
     if (!std::isfinite(value)) return {};
     if (value == 0.0) return "0";
 
-    // "d.dddddddddddddde+XX": 15 correctly rounded significant digits and the exponent they need.
-    char buffer[40];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                            std::chars_format::scientific, kSignificantDigits - 1);
-    if (error != std::errc{}) return {};
-    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
-    const std::size_t e = scientific.find('e');
-    int exponent = 0;
-    const char* exponentStart = scientific.data() + e + 1;
-    if (*exponentStart == '+') ++exponentStart;  // from_chars takes a minus but not a plus
-    std::from_chars(exponentStart, end, exponent);
-
-    std::string digits;
-    digits += scientific[0];
-    digits.append(scientific.substr(2, e - 2));
+    Decimal decimal = SignificantDigits(std::fabs(value), kSignificantDigits);
+    if (decimal.exponent == kLargestExponent && PassesLargestDouble(decimal)) {
+        // Rounding up the largest doubles would write a number beyond the range of a double,
+        // which could not be read back: these few take their first 15 digits as they stand.
+        decimal = SignificantDigits(std::fabs(value), kSignificantDigits + 2);
+        decimal.digits.resize(kSignificantDigits);
+    }
+    std::string& digits = decimal.digits;
+    const int exponent = decimal.exponent;
     digits.erase(digits.find_last_not_of('0') + 1);
 
     std::string text;

@@ -227,6 +227,33 @@ class Form1BehaviourTest : public QObject {
         QCOMPARE(p().Boxes(), before);
     }
 
+    // Text1 full to its limit still calculates, and the echo line shows all of it with its
+    // suffix; a further keystroke is refused and leaves every box right.
+    void longestInputStillCalculates() {
+        p().Check1()->click();
+        p().Combo1()->setCurrentIndex(19);
+        const int longest = p().Text1()->maxLength();
+        // 5 followed by zeros, scaled back down by the exponent: five, spelled at full length
+        // less the two blanks typed around it below ("E-" and five digits close it).
+        const int zeros = longest - 2 - 1 - 7;
+        const QString almost = "5" + QString(zeros, '0') + QString("E-%1").arg(zeros);
+        QCOMPARE(almost.size(), longest - 2);
+        p().Text1()->setText(almost);
+        QTest::keyClick(p().Text1(), Qt::Key_Home);
+        QTest::keyClicks(p().Text1(), " ");
+        QCOMPARE(p().Text1()->text().size(), longest - 1);
+        QTest::keyClick(p().Text1(), Qt::Key_End);
+        QTest::keyClicks(p().Text1(), " ");
+        QCOMPARE(p().Text1()->text().size(), longest);
+        const QString full = " " + almost + " ";
+        QCOMPARE(p().Boxes(), (QStringList{"18 км/ч", full + " м/сек", "", "", ""}));
+        QTest::keyClicks(p().Text1(), "7");
+        QCOMPARE(p().Text1()->text(), full);
+        QCOMPARE(p().Boxes(), (QStringList{"18 км/ч", full + " м/сек", "", "", ""}));
+        p().Combo1()->setCurrentIndex(20);
+        QCOMPARE(p().Boxes(), (QStringList{"1.38888888888889 м/сек", full + " км/ч", "", "", ""}));
+    }
+
     void exitClosesTheWindow_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("Command2") << "Command2";

@@ -134,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         Written{999999999999999.5, &kPoint, "1E+15"}, Written{1e15, &kPoint, "1E+15"},
         Written{-1e15, &kPoint, "-1E+15"}, Written{9460530000000000, &kPoint, "9.46053E+15"},
         Written{1234567890123456, &kComma, "1,23456789012346E+15"},
-        Written{1e100, &kPoint, "1E+100"}, Written{DBL_MAX, &kPoint, "1.79769313486232E+308"},
+        Written{1e100, &kPoint, "1E+100"}, Written{DBL_MAX, &kPoint, "1.79769313486231E+308"},
+        Written{-DBL_MAX, &kPoint, "-1.79769313486231E+308"},
+        Written{1.79769313486231e308, &kPoint, "1.79769313486231E+308"},
+        Written{1.7976931348623e308, &kPoint, "1.7976931348623E+308"},
         // The small end: plain down to 1E-06, decided after rounding.
         Written{0.000001, &kPoint, "0.000001"}, Written{0.0000025, &kComma, "0,0000025"},
         Written{9.999999999999995e-7, &kPoint, "0.000001"},

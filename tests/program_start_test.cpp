@@ -56,6 +56,39 @@ class ProgramStartTest : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(form.isNull());  // the window and its controls are released
     }
+
+    // A whole session, start to close, touching every control. Under the sanitizer build the
+    // leak checker inspects the process when it ends, so anything this leaves behind fails it.
+    void wholeSessionUsesEveryControl() {
+        mMain::Main();
+        QPointer<Form1> form = TheWindow();
+        QVERIFY(form != nullptr);
+        QTimer::singleShot(0, form, [form] {
+            Form1Probe p(*form);
+            QTest::keyClicks(p.Text1(), "12,5");
+            p.PickRow(8);
+            p.Command1()->click();
+            p.ClickScrollBarPart(QStyle::SC_ScrollBarAddLine);
+            p.ClickScrollBarPart(QStyle::SC_ScrollBarSubPage);
+            p.DragThumb(21);
+            QTest::keyClick(p.VScroll1(), Qt::Key_Down);
+            QTest::mouseClick(p.Check1(), Qt::LeftButton);
+            QTest::keyClick(p.Text1(), Qt::Key_Backspace);
+            p.Action("mnuAutomat")->trigger();
+            p.Command3()->click();
+            p.Action("mnuAbout")->trigger();
+            InspectModal([&] { p.Action("mnuSSP")->trigger(); }, [](QMessageBox*) {});
+            QTest::keyClick(p.Res()[0], Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(p.Res()[0], Qt::Key_C, Qt::ControlModifier);
+            QTest::mouseClick(p.Command2(), Qt::LeftButton);
+        });
+        QTimer guard;
+        connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
+        guard.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form.isNull());
+    }
 };
 
 QTEST_MAIN(ProgramStartTest)

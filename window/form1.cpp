@@ -29,6 +29,9 @@ Form1::Form1(QWidget* parent)
       ui(std::make_unique<Ui::Form1>()) {
     ui->setupUi(this);
     resultBoxes = {ui->Res1, ui->Res2, ui->Res3, ui->Res4, ui->Res5};
+    // An echo line is the whole input and a suffix: the boxes must hold more than Text1 does.
+    constexpr int kRoomForASuffix = 32;
+    for (QLineEdit* box : resultBoxes) box->setMaxLength(ui->Text1->maxLength() + kRoomForASuffix);
 
     statusPanel = new QLabel(ui->StatusBar1);
     statusPanel->setObjectName("Panel1");
