@@ -36,10 +36,10 @@ bool TakeEndBlank(std::string_view& text) {
     return false;
 }
 
-// Returns true for a minus sign, false for a plus sign or no sign.
-bool TakeSign(std::string_view& text, const NumberConventions& conventions, bool& negative) {
+// Consumes an optional sign; `negative` tells whether it was a minus.
+void TakeSign(std::string_view& text, const NumberConventions& conventions, bool& negative) {
     negative = Take(text, "-") || Take(text, conventions.minusSign);
-    return negative || Take(text, "+");
+    if (!negative) Take(text, "+");
 }
 
 std::string_view TakeDigits(std::string_view& text) {

@@ -1,6 +1,6 @@
 // How Form1 behaves: load state, list and scroll bar in step, auto mode, calculation, the about
 // action, the abbreviation message and exit.
-#include "form1_probe.h"
+#include "form1_fixture.h"
 #include "unit_catalogue.h"
 #include "window_tests.h"
 
@@ -8,21 +8,10 @@ namespace {
 
 const QStringList kNoResults{"", "", "", "", ""};
 
-class Form1BehaviourTest : public QObject {
+class Form1BehaviourTest : public Form1Fixture {
     Q_OBJECT
 
   private slots:
-    void init() {
-        form = std::make_unique<Form1>();
-        probe = std::make_unique<Form1Probe>(*form);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() {
-        probe.reset();
-        form.reset();
-    }
-
     void loadState() {
         QCOMPARE(form->windowTitle(), "Мерабор за мерни единици");
         QCOMPARE(p().Combo1()->count(), 33);
@@ -286,12 +275,6 @@ class Form1BehaviourTest : public QObject {
             QVERIFY(!button->autoDefault());
         }
     }
-
-  private:
-    Form1Probe& p() { return *probe; }
-
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<Form1Probe> probe;
 };
 
 }  // namespace

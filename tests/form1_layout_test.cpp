@@ -1,25 +1,14 @@
 // Form1's appearance: places and sizes, captions, menu, tab order, fixed frame, icon, the look
 // of the result boxes and the names a screen reader announces.
-#include "form1_probe.h"
+#include "form1_fixture.h"
 #include "window_tests.h"
 
 namespace {
 
-class Form1LayoutTest : public QObject {
+class Form1LayoutTest : public Form1Fixture {
     Q_OBJECT
 
   private slots:
-    void init() {
-        form = std::make_unique<Form1>();
-        probe = std::make_unique<Form1Probe>(*form);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() {
-        probe.reset();
-        form.reset();
-    }
-
     void controlsStandAtTheirPlaces_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
@@ -172,12 +161,6 @@ class Form1LayoutTest : public QObject {
                 !p().Get<QWidget>(name.toUtf8().constData())->accessibleDescription().isEmpty());
         }
     }
-
-  private:
-    Form1Probe& p() { return *probe; }
-
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<Form1Probe> probe;
 };
 
 }  // namespace
