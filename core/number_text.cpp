@@ -22,12 +22,14 @@ bool Take(std::string_view& text, std::string_view token) {
     return true;
 }
 
+constexpr std::string_view kBlanks[] = {" ", "\t", "\u00A0", "\u202F"};  // the last two no-break
+
 bool TakeBlank(std::string_view& text) {
-    return Take(text, " ") || Take(text, "\t") || Take(text, "\u00A0") || Take(text, "\u202F");
+    return std::ranges::any_of(kBlanks, [&](std::string_view blank) { return Take(text, blank); });
 }
 
 bool TakeEndBlank(std::string_view& text) {
-    for (std::string_view blank : {" ", "\t", "\u00A0", "\u202F"}) {
+    for (const std::string_view blank : kBlanks) {
         if (text.ends_with(blank)) {
             text.remove_suffix(blank.size());
             return true;
@@ -36,10 +38,11 @@ bool TakeEndBlank(std::string_view& text) {
     return false;
 }
 
-// Consumes an optional sign; `negative` tells whether it was a minus.
-void TakeSign(std::string_view& text, const NumberConventions& conventions, bool& negative) {
-    negative = Take(text, "-") || Take(text, conventions.minusSign);
+// Consumes an optional sign and tells whether it was a minus.
+bool TakeMinus(std::string_view& text, const NumberConventions& conventions) {
+    const bool negative = Take(text, "-") || Take(text, conventions.minusSign);
     if (!negative) Take(text, "+");
+    return negative;
 }
 
 std::string_view TakeDigits(std::string_view& text) {
@@ -104,8 +107,7 @@ std::optional<double> NumberFromText(std::string_view text, const NumberConventi
     while (TakeEndBlank(text)) {
     }
 
-    bool negative = false;
-    TakeSign(text, conventions, negative);
+    const bool negative = TakeMinus(text, conventions);
     const std::string_view whole = TakeDigits(text);
     std::string_view fraction;
     if (Take(text, ".") || Take(text, conventions.decimalSeparator)) fraction = TakeDigits(text);
@@ -114,7 +116,7 @@ std::optional<double> NumberFromText(std::string_view text, const NumberConventi
     bool exponentNegative = false;
     std::string_view exponent;
     if (Take(text, "E") || Take(text, "e")) {
-        TakeSign(text, conventions, exponentNegative);
+        exponentNegative = TakeMinus(text, conventions);
         exponent = TakeDigits(text);
         if (exponent.empty()) return std::nullopt;
     }
