@@ -1,0 +1,22 @@
+# Cross-compiles for Windows with Debian's MinGW-w64 (the POSIX thread model, which std::thread
+# and Qt need). MERABOR_WINDOWS_TRIPLE picks the target: i686-w64-mingw32 (32-bit) by default.
+set(MERABOR_WINDOWS_TRIPLE "i686-w64-mingw32" CACHE STRING "MinGW-w64 target triple")
+# try_compile() reads this file again in a project of its own: carry the choice there.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES MERABOR_WINDOWS_TRIPLE)
+
+set(CMAKE_SYSTEM_NAME Windows)
+if(MERABOR_WINDOWS_TRIPLE MATCHES "^x86_64")
+    set(CMAKE_SYSTEM_PROCESSOR AMD64)
+else()
+    set(CMAKE_SYSTEM_PROCESSOR x86)
+endif()
+
+set(CMAKE_C_COMPILER ${MERABOR_WINDOWS_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${MERABOR_WINDOWS_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${MERABOR_WINDOWS_TRIPLE}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${MERABOR_WINDOWS_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
