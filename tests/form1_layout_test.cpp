@@ -82,7 +82,7 @@ class Form1LayoutTest : public Form1Fixture {
     }
 
     void tabVisitsTheControlsInOrder() {
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(QApplication::focusWidget(), p().Text1());
         const QStringList expected{"Combo1",   "Res1", "Check1", "Command1", "Res2",     "Command2",
