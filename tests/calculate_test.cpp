@@ -66,12 +66,14 @@ TEST(CalculateConventions, ReadsAndWritesTheLocalesSeparator) {
     EXPECT_EQ(Calculate(19, "2,72", kComma)[1], "2,72 м/сек");
 }
 
-TEST(CalculateConventions, NoResultEverShowsInfinityOrNaN) {
+// At the edges of the double range a line either shows its number or nothing: never its
+// suffix alone, which is what an overflowed product would leave without the range check.
+TEST(CalculateConventions, NoBoxShowsItsSuffixWithoutANumber) {
     for (const char* input : {"1.7976931348623157E308", "-1.7976931348623157E308", "4.9E-324"}) {
         for (int index = 0; index < kUnitRowCount; ++index) {
             for (const std::string& box : Calculate(index, input, kPoint)) {
-                EXPECT_EQ(box.find("inf"), std::string::npos) << box;
-                EXPECT_EQ(box.find("nan"), std::string::npos) << box;
+                EXPECT_TRUE(box.empty() || box.front() != ' ')
+                    << "index " << index << ", input " << input << ": \"" << box << '"';
             }
         }
     }

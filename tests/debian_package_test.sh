@@ -51,8 +51,14 @@ xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash -c '
         *"\"$window_class\""*) ;;
         *) echo "window class $class does not match StartupWMClass=$window_class"; kill "$program"; exit 1 ;;
     esac
-    # "Изход" stands at 360,176 (81 x 25) in the client area, below a menu bar of about 20.
-    xdotool mousemove --window "$window" 400 209 click 1
+    # "Изход" stands at 360,176 (81 x 25) in the client area, 451 x 225, which fills the window
+    # below its menu bar: the height of the window tells where the client area begins.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if [ "$WIDTH" -ne 451 ] || [ "$HEIGHT" -le 225 ]; then
+        echo "the window is $WIDTH x $HEIGHT, not 451 wide with a menu bar above 225"
+        kill "$program"; exit 1
+    fi
+    xdotool mousemove --window "$window" $((360 + 81 / 2)) $((HEIGHT - 225 + 176 + 25 / 2)) click 1
     for _ in $(seq 1 100); do
         kill -0 "$program" 2>/dev/null || break
         sleep 0.1

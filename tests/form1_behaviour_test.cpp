@@ -1,12 +1,62 @@
 // How Form1 behaves: load state, list and scroll bar in step, auto mode, calculation, the about
 // action, the abbreviation message and exit.
 #include "form1_fixture.h"
-#include "unit_catalogue.h"
-#include "window_tests.h"
 
 namespace {
 
 const QStringList kNoResults{"", "", "", "", ""};
+
+// The 33 rows of the unit list as the user must see them, separators included.
+const QString kSeparator = "- - - - - - - - - -";
+const QStringList kUnitRowTexts{
+    "Ват",
+    "Киловат",
+    "Мегават",
+    "К.С",
+    kSeparator,
+    "Инч",
+    "Милиметри",
+    "Сантиметри",
+    "Метри",
+    "Километър",
+    kSeparator,
+    "Милиграм",
+    "Грам",
+    "Килограм",
+    "Тон",
+    kSeparator,
+    "Стотинки",
+    "Лева",
+    kSeparator,
+    "Метри в секунда",
+    "Километри в час",
+    "Светлинна година",
+    "Морска миля",
+    "Миля",
+    "Километър ->Миля ->М.миля",
+    "Фут",
+    kSeparator,
+    "Хектар",
+    "Декар",
+    kSeparator,
+    "Секунди",
+    "Минути",
+    "Час",
+};
+
+// The abbreviations the program explains, one per line.
+const QString kAbbreviations =
+    "кват - киловат\n"
+    "мгват - мегават\n"
+    "К.С - конски сили\n"
+    "мм - милиметър\n"
+    "см - сантиметър\n"
+    "м - метър\n"
+    "км - километър\n"
+    "мг - милиграм\n"
+    "г - грам\n"
+    "кг - килограм\n"
+    "м.миля - морска миля";
 
 class Form1BehaviourTest : public Form1Fixture {
     Q_OBJECT
@@ -14,14 +64,10 @@ class Form1BehaviourTest : public Form1Fixture {
   private slots:
     void loadState() {
         QCOMPARE(form->windowTitle(), "Мерабор за мерни единици");
-        QCOMPARE(p().Combo1()->count(), 33);
-        for (int i = 0; i < 33; ++i) {
-            QCOMPARE(p().Combo1()->itemText(i),
-                     QString::fromUtf8(
-                         merabor::kUnitRows[static_cast<std::size_t>(i)].text.data(),
-                         static_cast<qsizetype>(
-                             merabor::kUnitRows[static_cast<std::size_t>(i)].text.size())));
-        }
+        QStringList rows;
+        for (int i = 0; i < p().Combo1()->count(); ++i) rows << p().Combo1()->itemText(i);
+        QCOMPARE(rows, kUnitRowTexts);
+        QVERIFY(!p().Combo1()->isEditable());  // a row can be picked, nothing typed
         QCOMPARE(p().Combo1()->currentIndex(), -1);
         QCOMPARE(p().Combo1()->currentText(), "");
         QCOMPARE(p().VScroll1()->value(), -1);
@@ -37,6 +83,11 @@ class Form1BehaviourTest : public Form1Fixture {
         QVERIFY(!p().Get<QPlainTextEdit>("Text2")->isVisible());
     }
 
+    // The hidden abbreviation list: eleven lines, each ending with a line break.
+    void abbreviationListIsTheElevenLines() {
+        QCOMPARE(p().Get<QPlainTextEdit>("Text2")->toPlainText(), kAbbreviations + "\n");
+    }
+
     void scrollingDownOnceFromTheStartSelectsTheFirstUnit() {
         p().ClickScrollBarPart(QStyle::SC_ScrollBarAddLine);
         QCOMPARE(p().Combo1()->currentIndex(), 0);
@@ -50,9 +101,8 @@ class Form1BehaviourTest : public Form1Fixture {
         for (int position = 0; position <= 32; ++position) {
             p().VScroll1()->setValue(position);
             QCOMPARE(p().Combo1()->currentIndex(), position);
-            const auto& row = merabor::kUnitRows[static_cast<std::size_t>(position)];
-            QCOMPARE(p().StatusPanel()->text(),
-                     row.isSeparator ? QString() : p().Combo1()->itemText(position));
+            const QString& row = kUnitRowTexts[position];
+            QCOMPARE(p().StatusPanel()->text(), row == kSeparator ? QString() : row);
         }
         for (int index : {4, 24, -1, 32}) {
             p().Combo1()->setCurrentIndex(index);
@@ -181,6 +231,35 @@ class Form1BehaviourTest : public Form1Fixture {
         QCOMPARE(p().Boxes(), (QStringList{"100 ст", "", "", "", ""}));
     }
 
+    // A pick of a new row changes the index and then activates the row; a pick of the same row
+    // only activates it. Either way the handler runs once: a mark written after the change
+    // shows whether the activation calculated again.
+    void eachPickRunsTheSelectionHandlerOnce() {
+        p().Check1()->click();
+        p().Text1()->setText("1");
+        QLineEdit* res1 = p().Res()[0];
+        connect(p().Combo1(), &QComboBox::currentIndexChanged, res1,
+                [res1] { res1->setText("mark"); });
+        p().PickRow(17);
+        QCOMPARE(res1->text(), "mark");
+        QTest::keyClick(p().Combo1(), Qt::Key_Up);
+        QCOMPARE(p().Combo1()->currentIndex(), 16);
+        QCOMPARE(res1->text(), "mark");
+        p().PickRow(16);
+        QCOMPARE(res1->text(), "0.01 лв");
+    }
+
+    // A modal check whose dialog never opens reports it, and leaves nothing behind that could
+    // act on a dialog opened later.
+    void inspectingAModalThatNeverOpensFailsCleanly() {
+        bool checked = false;
+        QVERIFY(!InspectModal([] {}, [&](QMessageBox*) { checked = true; }));
+        QMessageBox later(QMessageBox::Information, "", "", QMessageBox::Ok, form.get());
+        QTimer::singleShot(100, &later, [&later] { later.done(QMessageBox::Cancel); });
+        QCOMPARE(later.exec(), int(QMessageBox::Cancel));
+        QVERIFY(!checked);
+    }
+
     void aboutActionsWriteTheAuthorDetailsAndEmptyRes5() {
         for (const char* action : {"Command3", "mnuAbout"}) {
             p().Text1()->setText("1");
@@ -197,11 +276,6 @@ class Form1BehaviourTest : public Form1Fixture {
     }
 
     void abbreviationMessageShowsTheElevenLines() {
-        const QStringList expectedLines{
-            "кват - киловат",  "мгват - мегават", "К.С - конски сили",    "мм - милиметър",
-            "см - сантиметър", "м - метър",       "км - километър",       "мг - милиграм",
-            "г - грам",        "кг - килограм",   "м.миля - морска миля",
-        };
         const QStringList before = p().Boxes();
         const bool shown = InspectModal([&] { p().Action("mnuSSP")->trigger(); },
                                         [&](QMessageBox* box) {
@@ -210,7 +284,7 @@ class Form1BehaviourTest : public Form1Fixture {
                                             QCOMPARE(box->buttons().size(), 1);
                                             QVERIFY(box->button(QMessageBox::Ok) != nullptr);
                                             QVERIFY(box->isModal());
-                                            QCOMPARE(box->text().split('\n'), expectedLines);
+                                            QCOMPARE(box->text(), kAbbreviations);
                                         });
         QVERIFY(shown);
         QCOMPARE(p().Boxes(), before);
@@ -279,9 +353,6 @@ class Form1BehaviourTest : public Form1Fixture {
 
 }  // namespace
 
-int RunBehaviourTests(int argc, char** argv) {
-    Form1BehaviourTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(Form1BehaviourTest)
 
 #include "form1_behaviour_test.moc"

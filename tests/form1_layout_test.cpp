@@ -1,7 +1,6 @@
 // Form1's appearance: places and sizes, captions, menu, tab order, fixed frame, icon, the look
 // of the result boxes and the names a screen reader announces.
 #include "form1_fixture.h"
-#include "window_tests.h"
 
 namespace {
 
@@ -49,6 +48,12 @@ class Form1LayoutTest : public Form1Fixture {
         QVERIFY(!form->statusBar()->isSizeGripEnabled());
     }
 
+    // The one panel spans the bar less two pixels, and keeps 96 should the bar ever narrow.
+    void statusPanelFillsTheBarButNeverShrinksBelow96() {
+        QCOMPARE(p().StatusPanel()->width(), 449);
+        QCOMPARE(p().StatusPanel()->minimumWidth(), 96);
+    }
+
     void windowOpensCentredOnTheScreen() {
         const QRect screen = form->screen()->availableGeometry();
         QVERIFY(qAbs(form->geometry().center().x() - screen.center().x()) <= 1);
@@ -74,9 +79,18 @@ class Form1LayoutTest : public Form1Fixture {
                                      "mnuAbout:За Автора", "mnuExit:Изход"}));
     }
 
+    // Each caption fits in the room its style leaves for text inside the control.
     void captionsFitTheirControls() {
         for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-            QVERIFY2(button->sizeHint().width() <= button->width() + 8,
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const bool isCheckBox = qobject_cast<QCheckBox*>(button) != nullptr;
+            const QRect room = button->style()->subElementRect(
+                isCheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option,
+                button);
+            const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+            QVERIFY2(text.width() <= room.width() && text.height() <= room.height(),
                      qPrintable(button->objectName()));
         }
     }
@@ -165,9 +179,6 @@ class Form1LayoutTest : public Form1Fixture {
 
 }  // namespace
 
-int RunLayoutTests(int argc, char** argv) {
-    Form1LayoutTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(Form1LayoutTest)
 
 #include "form1_layout_test.moc"

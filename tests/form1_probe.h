@@ -111,11 +111,13 @@ struct Form1Probe {
 };
 
 // Runs `check` on the modal dialog that `open` shows, then closes it with its OK button. Fails
-// instead of hanging when no modal dialog appears.
+// instead of hanging when no modal dialog appears. Both timers belong to objects of this call,
+// so neither can fire once it has returned.
 inline bool InspectModal(const std::function<void()>& open,
                          const std::function<void(QMessageBox*)>& check) {
     bool seen = false;
-    QTimer::singleShot(0, [&] {
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
         seen = true;

@@ -5,7 +5,6 @@
 
 #include "form1_probe.h"
 #include "unit_catalogue.h"
-#include "window_tests.h"
 
 namespace {
 
@@ -138,9 +137,6 @@ class Form1RandomActionTest : public QObject {
 
 }  // namespace
 
-int RunRandomActionTests(int argc, char** argv) {
-    Form1RandomActionTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(Form1RandomActionTest)
 
 #include "form1_random_test.moc"

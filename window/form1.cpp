@@ -36,6 +36,7 @@ Form1::Form1(QWidget* parent)
     statusPanel = new QLabel(ui->StatusBar1);
     statusPanel->setObjectName("Panel1");
     statusPanel->setAccessibleName("Мерна единица в лентата на състоянието");
+    statusPanel->setMinimumWidth(96);
     ui->StatusBar1->addWidget(statusPanel, 1);
 
     const QPixmap picture = ProgramPicture();
@@ -72,9 +73,8 @@ void Form1::Form_Load() {
 void Form1::ConnectHandlers() {
     connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(ui->Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
-    // A new row, chosen by the user or set in code, and also a row chosen again.
-    connect(ui->Combo1, &QComboBox::currentIndexChanged, this, &Form1::Combo1_Click);
-    connect(ui->Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
+    // A new row, chosen by the user or set in code, and also a row chosen again: once each.
+    connect(ui->Combo1, &UnitList::chosen, this, &Form1::Combo1_Click);
     // Only real changes: the bar does not track, so a dragged thumb counts once it is let go.
     connect(ui->VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
     connect(ui->Check1, &QCheckBox::toggled, this, &Form1::Check1_Click);
@@ -99,6 +99,7 @@ void Form1::changeEvent(QEvent* event) {
 // read as output and stay legible under a dark theme.
 void Form1::ApplyResultBoxColours() {
     for (QLineEdit* box : resultBoxes) {
+        if (box == nullptr) continue;  // not made yet
         QPalette palette = QApplication::palette(box);
         for (const QPalette::ColorGroup group :
              {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

@@ -44,6 +44,7 @@ class Form1 : public QMainWindow {
     void mnuExit_Click();
 
     std::unique_ptr<Ui::Form1> ui;
-    QLabel* statusPanel;  // the status bar's first and only panel
-    std::array<QLineEdit*, 5> resultBoxes;
+    // Both are set once the controls exist; a change event can arrive before, while they are made.
+    QLabel* statusPanel = nullptr;  // the status bar's first and only panel
+    std::array<QLineEdit*, 5> resultBoxes{};
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QComboBox>
+
+// The unit list: a drop-down list that reports every choice of a row exactly once. The user's
+// pick of a new row changes the index and then activates the row; a pick of the row already
+// chosen only activates it; a change made in code only changes the index. `chosen` follows
+// each of them once.
+class UnitList : public QComboBox {
+    Q_OBJECT
+
+  public:
+    explicit UnitList(QWidget* parent = nullptr);
+    void showPopup() override;
+
+  signals:
+    void chosen();
+
+  private:
+    // Whether the index has changed since the list last opened: an activation after a change
+    // belongs to that change, which has already been reported.
+    bool changedSinceOpened = false;
+};
