@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "accessible_factory.h"
 #include "author_info.h"
 #include "calculate.h"
 #include "locale_conventions.h"
@@ -27,6 +28,7 @@ Form1::Form1(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::Form1>()) {
+    InstallAccessibleInterfaces();  // before the controls exist: Qt keeps the first interface
     ui->setupUi(this);
     resultBoxes = {ui->Res1, ui->Res2, ui->Res3, ui->Res4, ui->Res5};
     // An echo line is the whole input and a suffix: the boxes must hold more than Text1 does.
@@ -35,7 +37,8 @@ Form1::Form1(QWidget* parent)
 
     statusPanel = new QLabel(ui->StatusBar1);
     statusPanel->setObjectName("Panel1");
-    statusPanel->setAccessibleName("Мерна единица в лентата на състоянието");
+    // The panel's name is the unit it shows; what it is for goes in the description.
+    statusPanel->setAccessibleDescription("Мерна единица в лентата на състоянието");
     statusPanel->setMinimumWidth(96);
     ui->StatusBar1->addWidget(statusPanel, 1);
 

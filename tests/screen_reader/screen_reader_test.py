@@ -1,0 +1,210 @@
+"""What a blind user hears from the program: Orca reads it, the keys drive it, and every text Orca
+would speak is checked for what matters (the units, the list's purpose, the checked states),
+not for Orca's exact sentences, which change from one Orca release and language to another.
+
+    python3 screen_reader_test.py PROGRAM
+
+Runs on a private desktop (see desktop_session.py) under a Bulgarian locale. Each step waits, up
+to a generous limit, for Orca to say what is expected; nothing depends on how fast anything is.
+
+Not checked, because Qt 6.4 cannot make it heard: that the results changed after "Изчисли" or a
+recalculation in auto mode. Qt 6.4 has no announcement event, and its AT-SPI bridge drops the
+alert event. The results are checked where the user finds them instead: in the result boxes.
+"""
+
+import json
+import os
+import re
+import signal
+import subprocess
+import sys
+import traceback
+
+sys.dont_write_bytecode = True  # nothing is written next to the sources
+from desktop_session import DesktopSession, SetupError  # noqa: E402
+
+STEP_TIMEOUT = 30  # seconds for Orca to say something expected
+WHOLE_TIMEOUT = 480  # seconds for the whole test, below the time CTest allows it
+PURPOSE = "Мерна единица"
+# The first ten rows of the unit list, as the Down key reaches them from no unit.
+FIRST_ROWS = ["Ват", "Киловат", "Мегават", "К.С", None, "Инч", "Милиметри", "Сантиметри",
+              "Метри", "Километър"]  # None: a separator row, which shows dashes
+
+
+class Failure(Exception):
+    pass
+
+
+def contains(spoken, phrase):
+    """Whether phrase is said as whole words in any of the texts spoken."""
+    pattern = re.compile(r"(?<!\w)" + re.escape(phrase) + r"(?!\w)")
+    return any(pattern.search(text) for text in spoken)
+
+
+class ScreenReaderTest:
+    def __init__(self, session):
+        self.s = session
+        self.speech = session.speech
+        self.not_checked, self.checked = self.orca_state_words()
+
+    def orca_state_words(self):
+        """Orca's own words for a check box's two states, in the language it speaks."""
+        script = ("import json; from orca import object_properties as p; "
+                  "print(json.dumps(p.CHECK_BOX_INDICATORS_SPEECH[:2]))")
+        words = subprocess.run([sys.executable, "-c", script], env=self.s.env, check=True,
+                               capture_output=True, text=True).stdout
+        return json.loads(words)
+
+    # -- one step: do something, then wait for what Orca must say about it ---------------------
+
+    def expect(self, action, what, condition):
+        """Runs action and waits until the texts Orca speaks from then on satisfy condition."""
+        mark = self.speech.mark()
+        action()
+        spoken = self.speech.wait_for(mark, condition, STEP_TIMEOUT)
+        if spoken is None:
+            raise Failure(f"{what}\n  Orca said: {self.speech.since(mark)}")
+        print(f"ok   {what}: {spoken}")
+        return spoken
+
+    def says(self, action, what, *phrases):
+        return self.expect(action, what, lambda spoken: all(contains(spoken, p) for p in phrases))
+
+    def says_state(self, action, what, name, checked):
+        on, off = self.checked, self.not_checked
+
+        def heard(spoken):
+            if name and not contains(spoken, name):
+                return False
+            # The phrase for one state may hold the other's ("not checked", "checked").
+            return contains(spoken, off) if not checked else (contains(spoken, on)
+                                                              and not contains(spoken, off))
+        return self.expect(action, f"{what} ({on if checked else off})", heard)
+
+    def key(self, *names):
+        return lambda: self.s.keys(*names)
+
+    # -- what the user does ----------------------------------------------------------------------
+
+    def run(self):
+        self.says(self.s.start_program, "the window opens on the value box",
+                  "Мерабор за мерни единици", "Стойност")
+
+        # The unit list: its purpose when reached, then each unit the Down key chooses.
+        self.says(self.key("Tab"), "Tab to the list says its purpose", PURPOSE)
+        for unit in FIRST_ROWS:
+            if unit is None:
+                self.expect(self.key("Down"), "Down onto a separator says something", bool)
+            else:
+                self.says(self.key("Down"), f"Down says {unit}", unit)
+        self.says(self.key("shift+Tab"), "back to the value box", "Стойност")
+        self.says(self.key("Tab"), "the list says its unit and still its purpose",
+                  "Километър", PURPOSE)
+
+        # The status bar's panel shows the unit; Orca reads the status bar on a double press of
+        # Orca+Enter on the keypad. A press that Orca takes as single only gives the title, so
+        # the double press is tried again until the status bar is read.
+        self.read_status_bar("the status bar reads the unit", "Километър")
+
+        # The scroll bar, reached backwards from the value box, says the unit it points at.
+        self.says(self.key("shift+Tab"), "back to the value box", "Стойност")
+        self.says(self.key("shift+Tab"), "the scroll bar says its unit", "Километър")
+        self.expect(self.key("Down"), "Down on the scroll bar reaches a separator", bool)
+        self.says(self.key("Down"), "Down on the scroll bar says Милиграм", "Милиграм")
+        self.says(self.key("Up", "Up"), "Up twice on the scroll bar says Километър", "Километър")
+        self.says(self.key("Up"), "Up on the scroll bar says Метри", "Метри")
+        self.read_status_bar("the status bar follows the scroll bar", "Метри")
+        self.says(self.key("Tab", "Tab"), "the list follows the scroll bar", "Метри", PURPOSE)
+
+        # Results: entered, calculated and read in the first result box. Киловат is two rows
+        # up; 2,5 киловата are 2500 вата.
+        self.says(self.key("Home"), "Home on the list says Ват", "Ват")
+        self.expect(self.key("alt+Down"), "Alt+Down opens the list", bool)
+        self.says(self.key("Down"), "Down in the open list says Киловат", "Киловат")
+        self.says(self.key("Down"), "Down in the open list says Мегават", "Мегават")
+        self.says(self.key("Up"), "Up in the open list says Киловат", "Киловат")
+        self.says(self.key("Return"), "Return chooses it: the list says it and its purpose",
+                  "Киловат", PURPOSE)
+        self.says(self.key("shift+Tab"), "back to the value box", "Стойност")
+        self.s.type_text("2,5")
+        self.says(self.key("Tab", "Tab", "Tab", "Tab"), "Tab to Изчисли", "Изчисли")
+        self.s.keys("space")
+        self.says(self.key("shift+Tab", "shift+Tab"), "the first result box holds the result",
+                  "Резултат 1", "2500 ват")
+
+        # The check box and the menu entry say both states, each time.
+        self.says_state(self.key("Tab"), "the check box", "Автоматично изчисляване",
+                        checked=False)
+        self.says_state(self.key("space"), "space on the check box", "", checked=True)
+        self.says_state(self.key("space"), "space on the check box", "", checked=False)
+        self.says(self.key("alt"), "Alt opens the menu bar", "Програма")
+        self.says(self.key("Down"), "Down opens the menu", "Основни съкращения в програмата")
+        self.says_state(self.key("Down"), "the menu entry", "Автоматично изчисляване",
+                        checked=False)
+        self.says(self.key("Return"), "choosing it closes the menu", "Автоматично изчисляване")
+        self.says_state(self.key("shift+Tab", "Tab"), "the check box follows the menu",
+                        "Автоматично изчисляване", checked=True)
+        self.says(self.key("alt"), "Alt opens the menu bar again", "Програма")
+        self.says(self.key("Down"), "Down opens the menu", "Основни съкращения в програмата")
+        self.says_state(self.key("Down"), "the menu entry", "Автоматично изчисляване",
+                        checked=True)
+        self.says(self.key("Escape", "Escape"), "Escape leaves the menu",
+                  "Автоматично изчисляване")
+
+    def read_status_bar(self, what, unit, tries=5):
+        """Has Orca read the status bar (its name is the program's) and waits for the unit."""
+
+        def heard(spoken):
+            return contains(spoken, "Лента на състоянието") and contains(spoken, unit)
+
+        for attempt in range(1, tries + 1):
+            mark = self.speech.mark()
+            self.s.chord("Insert", "KP_Enter", times=2)
+            spoken = self.speech.wait_for(mark, heard, STEP_TIMEOUT if attempt == tries else 5)
+            if spoken is not None:
+                print(f"ok   {what}: {spoken}")
+                return
+        raise Failure(f"{what}: Orca did not say {unit}\n  Orca said: {self.speech.since(mark)}")
+
+
+class Interrupted(Exception):
+    pass
+
+
+def interrupt(signum, _frame):
+    raise Interrupted(signal.Signals(signum).name)
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    # Stopped from outside, or out of time: everything is still cleaned up on the way out.
+    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGALRM):
+        signal.signal(signum, interrupt)
+    signal.alarm(WHOLE_TIMEOUT)
+    try:
+        with DesktopSession(program) as session:
+            try:
+                ScreenReaderTest(session).run()
+            except Failure as failure:
+                print(f"FAIL {failure}")
+                print("Everything Orca said:")
+                for text in session.speech.since(0):
+                    print(f"     {text}")
+                if not session.program_is_running():
+                    print(f"The program ended: {session.log_of('program')}")
+                return 1
+    except SetupError as error:
+        print(f"FAIL setting up the desktop: {error}")
+        return 1
+    except Interrupted as reason:
+        print(f"FAIL interrupted by {reason}")
+        return 1
+    except Exception:
+        traceback.print_exc()
+        return 1
+    print("Orca said everything it should")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

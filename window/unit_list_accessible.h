@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QComboBox;
+
+// How Combo1, the unit list, presents itself to assistive technology.
+//
+// Its name is the unit it shows, as a screen reader expects of a closed list and as Qt itself
+// names a combo box on Linux; with no unit chosen, the name is the list's purpose, the widget's
+// accessible name. The purpose is also the description, so that it is said whenever the list
+// gets the focus.
+//
+// Its value is the position of the chosen row, -1 for none. Qt's AT-SPI bridge reports a new
+// choice in a combo box without a value as a change of name, which screen readers drop as
+// redundant for this role, and Qt 6.4 gives a combo box no selection interface they could follow
+// instead; a change of value they do present, reading the new name with it. So a unit chosen
+// with the keys is heard.
+class UnitListAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    explicit UnitListAccessible(QComboBox* list);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+    // The list that opens below it, as Qt's own combo box interface has it.
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
+
+  private:
+    QComboBox* list() const;
+};
