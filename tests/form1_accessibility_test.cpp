@@ -133,7 +133,7 @@ class Form1AccessibilityTest : public Form1Fixture {
         QAccessibleInterface* list = Iface(p().Combo1());
         QCOMPARE(list->role(), QAccessible::ComboBox);
         QCOMPARE(list->text(QAccessible::Name), name);
-        QCOMPARE(list->text(QAccessible::Description), kPurpose);
+        QCOMPARE(list->text(QAccessible::Description), "Мерна единица на въведеното число");
         QCOMPARE(list->text(QAccessible::Value), shown);
         QVERIFY(list->valueInterface() != nullptr);
         QCOMPARE(list->valueInterface()->currentValue().toInt(), row);
@@ -170,6 +170,15 @@ class Form1AccessibilityTest : public Form1Fixture {
         QCOMPARE(changes[0].name, announced);
         QVERIFY(changes[0].value.has_value());
         QCOMPARE(changes[0].value->toInt(), p().Combo1()->currentIndex());
+        // The new name is told first, so that a reader keeping names has it when the value comes.
+        const auto renames = SeenSince(mark, p().Combo1(), QAccessible::NameChanged);
+        QCOMPARE(renames.size(), std::size_t{1});
+        QCOMPARE(renames[0].name, announced);
+        for (std::size_t i = mark; i < SeenEvents().size(); ++i) {
+            if (SeenEvents()[i].object != p().Combo1()) continue;
+            QCOMPARE(SeenEvents()[i].type, QAccessible::NameChanged);
+            break;
+        }
     }
 
     // The scroll bar steps through the units like a spin button and is presented as one: its
@@ -233,6 +242,11 @@ class Form1AccessibilityTest : public Form1Fixture {
         QCOMPARE(changes[0].text, unit);
         QCOMPARE(changes[0].value->toInt(), p().VScroll1()->value());
         QCOMPARE(Iface(p().Combo1())->text(QAccessible::Name), unit);
+        // Its text changes with it, and a reader keeping texts is told.
+        const auto retexts = SeenSince(mark, p().VScroll1(), QAccessible::TextUpdated);
+        QCOMPARE(retexts.size(), std::size_t{1});
+        QCOMPARE(retexts[0].text, unit);
+        QVERIFY(Iface(p().VScroll1())->state().editable);
     }
 
     // The status panel's name and text are the unit it shows (nothing for a separator); what

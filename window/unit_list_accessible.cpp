@@ -15,10 +15,6 @@ QString UnitListAccessible::text(QAccessible::Text t) const {
             return list()->currentText().isEmpty() ? purpose : list()->currentText();
         case QAccessible::Value:
             return list()->currentText();
-        case QAccessible::Description: {
-            const QString description = QAccessibleWidget::text(QAccessible::Description);
-            return description.isEmpty() ? purpose : description;
-        }
         default:
             return QAccessibleWidget::text(t);
     }

@@ -8,8 +8,8 @@ class QComboBox;
 //
 // Its name is the unit it shows, as a screen reader expects of a closed list and as Qt itself
 // names a combo box on Linux; with no unit chosen, the name is the list's purpose, the widget's
-// accessible name. The purpose is also the description, so that it is said whenever the list
-// gets the focus.
+// accessible name. The description, said whenever the list gets the focus, tells the purpose
+// in words of its own: a screen reader drops a description too like the name beside it.
 //
 // Its value is the position of the chosen row, -1 for none. Qt's AT-SPI bridge reports a new
 // choice in a combo box without a value as a change of name, which screen readers drop as

@@ -22,6 +22,7 @@ class UnitStepperAccessible : public QAccessibleWidget,
 
     using ReadOnlyText::text;
     QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 
     QStringList actionNames() const override;
