@@ -9,13 +9,19 @@ if(MERABOR_WINDOWS_TRIPLE MATCHES "^x86_64")
     set(CMAKE_SYSTEM_PROCESSOR AMD64)
 else()
     set(CMAKE_SYSTEM_PROCESSOR x86)
+    # Double arithmetic in double precision, as on every other target: with the x87 unit a
+    # product is rounded twice, to 80 bits and then to 64, and a few results differ in the last
+    # digit. Every processor that runs a supported Windows has SSE2.
+    set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
+    set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 endif()
 
 set(CMAKE_C_COMPILER ${MERABOR_WINDOWS_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${MERABOR_WINDOWS_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${MERABOR_WINDOWS_TRIPLE}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${MERABOR_WINDOWS_TRIPLE})
+# The MinGW-w64 system root, and any prefix given (Qt and GoogleTest for Windows, say).
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${MERABOR_WINDOWS_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -19,6 +19,12 @@ const NumberConventions kComma{",", "-"};
 const NumberConventions kTrueMinus{",", "\u2212"};  // a locale that writes U+2212 MINUS SIGN
 const NumberConventions kArabic{"\u066B", "-"};     // ARABIC DECIMAL SEPARATOR
 
+// `before`, then `count` zeros, then `after`. (Built by appending: GCC 12 at -O3 warns falsely
+// about overlapping copies in the equivalent chain of operator+.)
+std::string Zeros(const char* before, std::size_t count, const char* after) {
+    return std::string(before).append(count, '0').append(after);
+}
+
 struct Accepted {
     std::string text;
     const NumberConventions* conventions;
@@ -59,11 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Too small for any double: the nearest double, zero of the same sign.
         Accepted{"1E-400", &kPoint, 0.0}, Accepted{"-1E-400", &kPoint, -0.0},
         Accepted{"2E-324", &kPoint, 0.0}, Accepted{"1E-99999999999999999999", &kPoint, 0.0},
-        Accepted{"0." + std::string(400, '0') + "1", &kPoint, 0.0},
+        Accepted{Zeros("0.", 400, "1"), &kPoint, 0.0},
         // Many digits that end up in range, whichever side the exponent leans to.
-        Accepted{"1" + std::string(400, '0') + "E-395", &kPoint, 1e5},
-        Accepted{"0." + std::string(400, '0') + "1E400", &kPoint, 0.1},
-        Accepted{"0E999999", &kPoint, 0.0}));
+        Accepted{Zeros("1", 400, "E-395"), &kPoint, 1e5},
+        Accepted{Zeros("0.", 400, "1E400"), &kPoint, 0.1}, Accepted{"0E999999", &kPoint, 0.0}));
 
 struct Rejected {
     std::string text;
@@ -104,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{"1E5.5", &kPoint}, Rejected{"1E 5", &kPoint}, Rejected{"1EE5", &kPoint},
         // Beyond the double range.
         Rejected{"1E309", &kPoint}, Rejected{"-1E309", &kPoint},
-        Rejected{"1.7976931348623159E308", &kPoint}, Rejected{"1" + std::string(400, '0'), &kPoint},
+        Rejected{"1.7976931348623159E308", &kPoint}, Rejected{Zeros("1", 400, ""), &kPoint},
         Rejected{"0.001E99999999999999999999", &kPoint}));
 
 struct Written {

@@ -1,9 +1,12 @@
-// Reads the compiled resources of the Windows executable and checks that they carry what the
-// program relies on there: the manifest for the common controls' visual style, the version
-// block and the 16-colour icon.
+// Reads the resources of the finished Windows executable through the system's own resource
+// functions, and checks that they carry what the program relies on there: the manifest for the
+// common controls' visual style, the version block and the 16-colour icon.
+//   resources_test MERABOR_EXE MANIFEST_SOURCE
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -18,6 +21,9 @@ constexpr std::uint16_t kIcon = 3;
 constexpr std::uint16_t kGroupIcon = 14;
 constexpr std::uint16_t kVersion = 16;
 constexpr std::uint16_t kManifest = 24;
+
+const char* executablePath = nullptr;
+const char* manifestSourcePath = nullptr;
 
 Bytes ReadFile(const char* path) {
     std::ifstream file(path, std::ios::binary);
@@ -38,50 +44,67 @@ struct Resource {
     Bytes data;
 };
 
-// A .res file is a run of entries: sizes, type, name, language, then the data, each part
-// aligned to four bytes.
-std::vector<Resource> ParseResources(const Bytes& file) {
+// A walk through the resources of a module, by type, name and language.
+struct Walk {
+    HMODULE module;
     std::vector<Resource> resources;
-    std::size_t at = 0;
-    while (at + 8 <= file.size()) {
-        const std::uint32_t dataSize = Little(file, at, 4);
-        const std::uint32_t headerSize = Little(file, at + 4, 4);
-        Resource resource;
-        std::size_t field = at + 8;
-        auto readId = [&] {
-            if (Little(file, field, 2) != 0xFFFF) {
-                ADD_FAILURE() << "a resource named by text";
-                return std::uint16_t{0};
-            }
-            const auto id = static_cast<std::uint16_t>(Little(file, field + 2, 2));
-            field += 4;
-            return id;
-        };
-        resource.type = readId();
-        resource.name = readId();
-        field = (field + 3) & ~std::size_t{3};
-        resource.language = static_cast<std::uint16_t>(Little(file, field + 6, 2));
-        const std::size_t dataStart = at + headerSize;
-        resource.data.assign(file.begin() + static_cast<std::ptrdiff_t>(dataStart),
-                             file.begin() + static_cast<std::ptrdiff_t>(dataStart + dataSize));
-        if (resource.type != 0) resources.push_back(resource);
-        at = (dataStart + dataSize + 3) & ~std::size_t{3};
+    LPCWSTR type = nullptr;
+    LPCWSTR name = nullptr;
+};
+
+BOOL CALLBACK OnLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR param) {
+    auto* walk = reinterpret_cast<Walk*>(param);
+    if (!IS_INTRESOURCE(walk->type) || !IS_INTRESOURCE(walk->name)) {
+        ADD_FAILURE() << "a resource named by text";
+        return TRUE;
     }
-    return resources;
+    Resource resource;
+    resource.type = static_cast<std::uint16_t>(reinterpret_cast<ULONG_PTR>(walk->type));
+    resource.name = static_cast<std::uint16_t>(reinterpret_cast<ULONG_PTR>(walk->name));
+    resource.language = language;
+    HRSRC found = FindResourceExW(walk->module, walk->type, walk->name, language);
+    const auto* data =
+        static_cast<const unsigned char*>(LockResource(LoadResource(walk->module, found)));
+    resource.data.assign(data, data + SizeofResource(walk->module, found));
+    walk->resources.push_back(resource);
+    return TRUE;
+}
+
+BOOL CALLBACK OnName(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR param) {
+    reinterpret_cast<Walk*>(param)->name = name;
+    return EnumResourceLanguagesW(module, type, name, OnLanguage, param);
+}
+
+BOOL CALLBACK OnType(HMODULE module, LPWSTR type, LONG_PTR param) {
+    reinterpret_cast<Walk*>(param)->type = type;
+    return EnumResourceNamesW(module, type, OnName, param);
+}
+
+std::vector<Resource> ListResources(HMODULE module) {
+    Walk walk{module, {}};
+    EnumResourceTypesW(module, OnType, reinterpret_cast<LONG_PTR>(&walk));
+    return walk.resources;
 }
 
 class WindowsResources : public ::testing::Test {
   protected:
     void SetUp() override {
-        resources = ParseResources(ReadFile(MERABOR_RES_FILE));
-        ASSERT_FALSE(resources.empty()) << "no resources in " << MERABOR_RES_FILE;
+        HMODULE module = LoadLibraryExA(executablePath, nullptr,
+                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        ASSERT_NE(module, nullptr) << "cannot open " << executablePath;
+        resources = ListResources(module);
+        FreeLibrary(module);
+        ASSERT_FALSE(resources.empty()) << "no resources in " << executablePath;
     }
 
     std::optional<Resource> Find(std::uint16_t type, std::uint16_t name) const {
+        std::optional<Resource> found;
         for (const Resource& r : resources) {
-            if (r.type == type && r.name == name) return r;
+            if (r.type != type || r.name != name) continue;
+            EXPECT_FALSE(found) << "resource " << type << "/" << name << " in two languages";
+            found = r;
         }
-        return std::nullopt;
+        return found;
     }
 
     std::vector<Resource> resources;
@@ -99,7 +122,7 @@ TEST_F(WindowsResources, ManifestAsksForTheCommonControlsVersionSix) {
     const auto manifest = Find(kManifest, 1);
     ASSERT_TRUE(manifest);
     EXPECT_EQ(manifest->language, 1033);
-    EXPECT_EQ(manifest->data, ReadFile(MERABOR_MANIFEST_FILE));
+    EXPECT_EQ(manifest->data, ReadFile(manifestSourcePath));
     const std::string text = Text(manifest->data);
     EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF") << "UTF-8 with a byte-order mark";
     for (const char* expected :
@@ -169,3 +192,14 @@ TEST_F(WindowsResources, IconGroupOneHoldsOneImageOf32By32In16Colours) {
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: resources_test MERABOR_EXE MANIFEST_SOURCE\n");
+        return 2;
+    }
+    executablePath = argv[1];
+    manifestSourcePath = argv[2];
+    return RUN_ALL_TESTS();
+}
