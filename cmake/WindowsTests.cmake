@@ -28,3 +28,14 @@ add_test(NAME packaged_program_starts_and_exits
 set_tests_properties(packaged_resources packaged_program_starts_and_exits PROPERTIES
     FIXTURES_REQUIRED windows_package)
 
+# The setup program, run in the same prefix as a user would: on its own, since it changes the
+# prefix's registry and Start menu.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME setup_installs_upgrades_and_uninstalls
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/setup_test.py
+            ${MERABOR_SETUP} ${MERABOR_PACKAGE_DIR}
+            ${CMAKE_CURRENT_SOURCE_DIR}/windows/start_and_exit_test.sh
+            ${PROJECT_SOURCE_DIR}/cmake/make-setup.cmake ${MAKENSIS}
+            ${MERABOR_ICON_DIR}/merabor.ico)
+set_tests_properties(setup_installs_upgrades_and_uninstalls PROPERTIES
+    FIXTURES_REQUIRED windows_package RUN_SERIAL ON)

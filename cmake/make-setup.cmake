@@ -1,0 +1,46 @@
+# Writes the setup program for a folder laid out as the Windows package: lists the folder's
+# files for resources/merabor-setup.nsi, so that the uninstaller removes exactly those, and runs
+# makensis on it.
+#   cmake -DMAKENSIS=... -DFOLDER=... -DICON=... -DVERSION_TEXT=... -DVERSION_NUMBER=...
+#         -DOUTFILE=... -P make-setup.cmake
+get_filename_component(script ${CMAKE_CURRENT_LIST_DIR}/../resources/merabor-setup.nsi ABSOLUTE)
+file(GLOB_RECURSE files RELATIVE ${FOLDER} ${FOLDER}/*)
+list(SORT files)
+
+set(install "!macro InstallFiles\n")
+set(uninstall "!macro UninstallFiles\n")
+set(directories)
+set(current "-")
+foreach(file ${files})
+    get_filename_component(directory "${file}" DIRECTORY)
+    string(REPLACE "/" "\\" windows_file "${file}")
+    if(NOT directory STREQUAL current)
+        string(REPLACE "/" "\\" windows_directory "\\${directory}")
+        if(directory STREQUAL "")
+            set(windows_directory "")
+        else()
+            list(APPEND directories "${windows_directory}")
+        endif()
+        string(APPEND install "    SetOutPath \"$INSTDIR${windows_directory}\"\n")
+        set(current "${directory}")
+    endif()
+    string(APPEND install "    File \"${FOLDER}/${file}\"\n")
+    string(APPEND uninstall "    Delete \"$INSTDIR\\${windows_file}\"\n")
+endforeach()
+string(APPEND install "    SetOutPath \"$INSTDIR\"\n!macroend\n")
+# Folders go deepest first, and only when empty: what the user put there stays.
+list(SORT directories ORDER DESCENDING)
+foreach(directory ${directories})
+    string(APPEND uninstall "    RMDir \"$INSTDIR${directory}\"\n")
+endforeach()
+string(APPEND uninstall "!macroend\n")
+
+get_filename_component(output_dir ${OUTFILE} DIRECTORY)
+set(list_file ${output_dir}/setup-files.nsh)
+file(WRITE ${list_file} "${install}${uninstall}")
+execute_process(
+    COMMAND ${MAKENSIS} -V2 -DPACKAGE_DIR=${FOLDER} -DFILES=${list_file} -DICON=${ICON}
+            -DVERSION_TEXT=${VERSION_TEXT} -DVERSION_NUMBER=${VERSION_NUMBER} -DOUTFILE=${OUTFILE}
+            ${script}
+    COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE ${list_file})
