@@ -104,8 +104,8 @@ void CheckCalculate(std::string_view text, const NumberConventions& c) {
             const std::string& box = boxes[slot];
             filled[slot] = true;
             if (line.kind == merabor::LineKind::Echo) {
-                Require(box == std::string(text) + std::string(line.suffix), "echo copies the input",
-                        box);
+                Require(box == std::string(text) + std::string(line.suffix),
+                        "echo copies the input", box);
                 continue;
             }
             if (!x) {
