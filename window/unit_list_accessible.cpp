@@ -9,10 +9,11 @@ UnitListAccessible::UnitListAccessible(QComboBox* list)
 QComboBox* UnitListAccessible::list() const { return static_cast<QComboBox*>(widget()); }
 
 QString UnitListAccessible::text(QAccessible::Text t) const {
-    const QString purpose = QAccessibleWidget::text(QAccessible::Name);
     switch (t) {
         case QAccessible::Name:
-            return list()->currentText().isEmpty() ? purpose : list()->currentText();
+            // With no unit chosen, the list's purpose: the widget's accessible name.
+            return list()->currentText().isEmpty() ? QAccessibleWidget::text(QAccessible::Name)
+                                                   : list()->currentText();
         case QAccessible::Value:
             return list()->currentText();
         default:
