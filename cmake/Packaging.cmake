@@ -11,7 +11,10 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY merabor)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Merabor developers <merabor@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# dpkg-shlibdeps finds the libraries the binary links (Qt among them) and names their packages.
+# dpkg-shlibdeps finds the libraries the binary links (Qt among them) and names their packages,
+# which are added to these. Qt's Bulgarian translation comes from the release's own package, so
+# that it always matches the Qt the program runs with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Cyrillic text needs a font that has it; the window shows nothing readable without one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, unpacks it into a temporary root and checks that every file is
-# where it belongs and that the package depends on Qt. Then starts the program the way its
-# desktop entry does, on a virtual display: its window must appear with the class the entry
-# names, and a click on "Изход" must end the program cleanly.
+# where it belongs and that the package depends on Qt and its translations. Then starts the
+# program the way its desktop entry does, on a virtual display: its window must appear with the
+# class the entry names, and a click on "Изход" must end the program cleanly.
 #   debian_package_test.sh BUILD_DIRECTORY APPLICATION_ID
 set -euo pipefail
 build=$1
@@ -28,7 +28,7 @@ for file in usr/bin/merabor \
 done
 [ -x "$root/usr/bin/merabor" ] || { echo "the program is not executable"; status=1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n; do
     grep -q "$library" <<<"$depends" || { echo "no dependency on $library: $depends"; status=1; }
 done
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || status=1

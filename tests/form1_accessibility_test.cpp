@@ -8,12 +8,17 @@
 #include <QAccessible>
 #include <QAccessibleBridge>
 #include <QAccessibleBridgePlugin>
+#include <QSignalSpy>
 #include <QtPlugin>
 #include <functional>
 #include <optional>
 #include <set>
 
+#include "accessible_factory.h"
 #include "form1_fixture.h"
+#include "menu_accessible.h"
+#include "menu_item_accessible.h"
+#include "results_announcer.h"
 
 namespace {
 
@@ -26,6 +31,8 @@ struct SeenEvent {
     QString text;                      // the text interface's whole text, if there is one
     std::optional<QVariant> value;     // the value interface's value, if there is one
     QAccessible::State changedStates;  // for a state change
+    QString removed;                   // for a text update: the text before
+    QString inserted;                  // and after
 };
 
 std::vector<SeenEvent>& SeenEvents() {
@@ -39,13 +46,19 @@ class EventRecorder : public QAccessibleBridge {
     void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
         QAccessibleInterface* iface = event->accessibleInterface();
         if (iface == nullptr || !iface->isValid()) return;
-        SeenEvent seen{event->type(), iface->object(), iface->text(QAccessible::Name), {}, {}, {}};
+        SeenEvent seen{
+            event->type(), iface->object(), iface->text(QAccessible::Name), {}, {}, {}, {}, {}};
         if (QAccessibleTextInterface* text = iface->textInterface())
             seen.text = text->text(0, text->characterCount());
         if (QAccessibleValueInterface* value = iface->valueInterface())
             seen.value = value->currentValue();
         if (event->type() == QAccessible::StateChanged)
             seen.changedStates = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+        if (event->type() == QAccessible::TextUpdated) {
+            const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+            seen.removed = update->textRemoved();
+            seen.inserted = update->textInserted();
+        }
         SeenEvents().push_back(seen);
     }
 };
@@ -110,6 +123,9 @@ class Form1AccessibilityTest : public Form1Fixture {
     }
 
   private slots:
+    // As the start routine does where these interfaces are the platform's choice.
+    void initTestCase() { InstallAccessibleInterfaces(); }
+
     // The list is named after the unit it shows, so that a screen reader reads it out when it
     // changes; its purpose stays in the description, said whenever the list gets the focus.
     void unitListIsNamedAfterItsUnit_data() {
@@ -212,26 +228,31 @@ class Form1AccessibilityTest : public Form1Fixture {
     // its text is already the new unit; the list follows and names it too.
     void movingTheScrollBarAnnouncesTheUnit_data() {
         QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("before");
         QTest::addColumn<std::function<void(Form1Probe&)>>("move");
         QTest::addColumn<QString>("unit");
-        QTest::newRow("down arrow") << 8 << std::function([](Form1Probe& p) {
+        QTest::newRow("down arrow") << 8 << "Метри" << std::function([](Form1Probe& p) {
             p.ClickScrollBarPart(QStyle::SC_ScrollBarAddLine);
         }) << "Километър";
-        QTest::newRow("up arrow") << 1 << std::function([](Form1Probe& p) {
+        QTest::newRow("up arrow") << 1 << "Киловат" << std::function([](Form1Probe& p) {
             p.ClickScrollBarPart(QStyle::SC_ScrollBarSubLine);
         }) << "Ват";
-        QTest::newRow("track below") << 11 << std::function([](Form1Probe& p) {
+        QTest::newRow("up from the first unit") << 0 << "Ват" << std::function([](Form1Probe& p) {
+            p.ClickScrollBarPart(QStyle::SC_ScrollBarSubLine);
+        }) << "";
+        QTest::newRow("track below") << 11 << "Милиграм" << std::function([](Form1Probe& p) {
             p.ClickScrollBarPart(QStyle::SC_ScrollBarAddPage);
         }) << "Грам";
-        QTest::newRow("Down key") << 31 << std::function([](Form1Probe& p) {
+        QTest::newRow("Down key") << 31 << "Минути" << std::function([](Form1Probe& p) {
             QTest::keyClick(p.VScroll1(), Qt::Key_Down);
         }) << "Час";
-        QTest::newRow("Up key") << 10 << std::function([](Form1Probe& p) {
+        QTest::newRow("Up key") << 10 << kSeparator << std::function([](Form1Probe& p) {
             QTest::keyClick(p.VScroll1(), Qt::Key_Up);
         }) << "Километър";
     }
     void movingTheScrollBarAnnouncesTheUnit() {
         QFETCH(int, start);
+        QFETCH(QString, before);
         QFETCH(std::function<void(Form1Probe&)>, move);
         QFETCH(QString, unit);
         p().VScroll1()->setValue(start);
@@ -241,10 +262,13 @@ class Form1AccessibilityTest : public Form1Fixture {
         QCOMPARE(changes.size(), std::size_t{1});
         QCOMPARE(changes[0].text, unit);
         QCOMPARE(changes[0].value->toInt(), p().VScroll1()->value());
-        QCOMPARE(Iface(p().Combo1())->text(QAccessible::Name), unit);
-        // Its text changes with it, and a reader keeping texts is told.
+        QCOMPARE(Iface(p().Combo1())->text(QAccessible::Value), unit);  // the list follows
+        // Its text changes with it, and a reader keeping texts is told what it was and is.
         const auto retexts = SeenSince(mark, p().VScroll1(), QAccessible::TextUpdated);
         QCOMPARE(retexts.size(), std::size_t{1});
+        QCOMPARE(retexts[0].removed, before);
+        QCOMPARE(retexts[0].inserted, unit);
+        QVERIFY(retexts[0].removed != retexts[0].inserted);
         QCOMPARE(retexts[0].text, unit);
         QVERIFY(Iface(p().VScroll1())->state().editable);
     }
@@ -333,6 +357,105 @@ class Form1AccessibilityTest : public Form1Fixture {
         QCOMPARE(item->parent()->indexOfChild(item), menu->actions().indexOf(entry));
         QVERIFY(item->rect().intersects(menu->geometry()));
         menu->hide();
+    }
+
+    // The program's own interfaces cover the window's own menu only: a right-click menu of a
+    // text box, or any other menu in the window, keeps Qt's, a checkable entry included.
+    void otherMenusKeepQtsPresentation() {
+        QAccessibleInterface* own = Iface(p().Get<QMenu>("mnuPrograma"));
+        QVERIFY(dynamic_cast<MenuAccessible*>(own) != nullptr);
+        QCOMPARE(MenuEntry("mnuAutomat")->role(), QAccessible::CheckBox);
+
+        std::unique_ptr<QMenu> rightClick(p().Text1()->createStandardContextMenu());
+        QMenu other(form.get());
+        QAction* checkable = other.addAction("Отметка");
+        checkable->setCheckable(true);
+        for (QMenu* menu : {rightClick.get(), &other}) {
+            QAccessibleInterface* iface = Iface(menu);
+            QVERIFY(dynamic_cast<MenuAccessible*>(iface) == nullptr);
+            QCOMPARE(iface->childCount(), menu->actions().size());
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QAccessibleInterface* entry = iface->child(i);
+                QVERIFY(dynamic_cast<MenuItemAccessible*>(entry) == nullptr);
+                const bool separator = menu->actions().at(i)->isSeparator();
+                QCOMPARE(entry->role(), separator ? QAccessible::Separator : QAccessible::MenuItem);
+            }
+        }
+    }
+
+    // The results are said after "Изчисли", in the order of the boxes, the empty ones left out;
+    // nothing is said when there is no result at all.
+    void calculateAnnouncesTheResults_data() {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Киловат") << 1 << "2.5"
+                                 << "2500 ват; 0.0025 мгват; 3.4 К.С";
+        QTest::newRow("one line of five") << 9 << "1E305"
+                                          << "1E+308 м";
+        QTest::newRow("echo of a non-number") << 19 << "abc"
+                                              << "abc м/сек";
+        QTest::newRow("not a number") << 0 << "abc"
+                                      << "";
+        QTest::newRow("a separator") << 4 << "5"
+                                     << "";
+    }
+    void calculateAnnouncesTheResults() {
+        QFETCH(int, unit);
+        QFETCH(QString, input);
+        QFETCH(QString, said);
+        QSignalSpy announced(form->findChild<ResultsAnnouncer*>(), &ResultsAnnouncer::announced);
+        p().Combo1()->setCurrentIndex(unit);
+        QTest::keyClicks(p().Text1(), input);
+        QCoreApplication::processEvents();
+        QCOMPARE(announced.count(), 0);  // nothing is calculated yet, so nothing is said
+        QTest::mouseClick(p().Command1(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (said.isEmpty()) {
+            QCOMPARE(announced.count(), 0);
+        } else {
+            QCOMPARE(announced.count(), 1);
+            QCOMPARE(announced[0][0].toString(), said);
+        }
+    }
+
+    // With automatic calculation on, a new unit's results are said once the unit itself has
+    // been told; typing is not followed key by key, but once it pauses.
+    void automaticModeAnnouncesNewUnitsAndPausedTyping() {
+        auto* announcer = form->findChild<ResultsAnnouncer*>();
+        QSignalSpy announced(announcer, &ResultsAnnouncer::announced);
+        std::size_t eventsBeforeAnnouncement = 0;
+        connect(announcer, &ResultsAnnouncer::announced,
+                [&] { eventsBeforeAnnouncement = SeenEvents().size(); });
+        QTest::keyClicks(p().Text1(), "12");
+        p().Combo1()->setCurrentIndex(0);
+        p().Check1()->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(announced.count(), 0);  // switching auto mode on calculates nothing
+
+        const std::size_t mark = SeenEvents().size();
+        QTest::keyClick(p().Combo1(), Qt::Key_Down);
+        QCOMPARE(announced.count(), 0);  // not within the key's own event
+        QTRY_COMPARE(announced.count(), 1);
+        QCOMPARE(announced[0][0].toString(), "12000 ват; 0.012 мгват; 16.32 К.С");
+        const auto unitTold = SeenSince(mark, p().Combo1(), QAccessible::ValueChanged);
+        QCOMPARE(unitTold.size(), std::size_t{1});
+        bool unitToldFirst = false;
+        for (std::size_t i = mark; i < eventsBeforeAnnouncement; ++i) {
+            if (SeenEvents()[i].object == p().Combo1() &&
+                SeenEvents()[i].type == QAccessible::ValueChanged)
+                unitToldFirst = true;
+        }
+        QVERIFY(unitToldFirst);
+
+        QTest::keyClick(p().Text1(), Qt::Key_End);
+        QTest::keyClicks(p().Text1(), "50");              // 1250
+        QTest::keyClick(p().Text1(), Qt::Key_Backspace);  // 125
+        QCOMPARE(announced.count(), 1);
+        QTRY_COMPARE(announced.count(), 2);
+        QCOMPARE(announced[1][0].toString(), "125000 ват; 0.125 мгват; 170 К.С");
+        QTest::qWait(2 * int(ResultsAnnouncer::kTypingPause.count()));
+        QCOMPARE(announced.count(), 2);  // one announcement for the whole burst of keys
     }
 
     // Every object a screen reader can walk to below the window knows its place: its parent

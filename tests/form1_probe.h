@@ -110,6 +110,18 @@ struct Form1Probe {
     Form1& form;
 };
 
+// The one window the start routine has shown, if it is open.
+inline Form1* StartedWindow() {
+    Form1* found = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* form = qobject_cast<Form1*>(widget)) {
+            if (found != nullptr) qFatal("more than one window");
+            found = form;
+        }
+    }
+    return found;
+}
+
 // Runs `check` on the modal dialog that `open` shows, then closes it with its OK button. Fails
 // instead of hanging when no modal dialog appears. Both timers belong to objects of this call,
 // so neither can fire once it has returned.
@@ -124,13 +136,13 @@ inline bool InspectModal(const std::function<void()>& open,
         check(box);
         box->button(QMessageBox::Ok)->click();
     });
-    // The guard: whatever happened, no modal stays open past two seconds.
+    // The guard: whatever happened, no modal stays open past ten seconds.
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
-    guard.start(2000);
+    guard.start(10000);
     open();
     return seen;
 }

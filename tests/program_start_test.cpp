@@ -1,24 +1,10 @@
 // The start routine shows the window without waiting for it, and the program ends when the
 // window closes, whichever way it is closed.
+#include <QAccessible>
 #include <QPointer>
 
 #include "form1_probe.h"
 #include "m_main.h"
-
-namespace {
-
-Form1* TheWindow() {
-    Form1* found = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* form = qobject_cast<Form1*>(widget)) {
-            if (found != nullptr) qFatal("more than one window");
-            found = form;
-        }
-    }
-    return found;
-}
-
-}  // namespace
 
 class ProgramStartTest : public QObject {
     Q_OBJECT
@@ -32,10 +18,10 @@ class ProgramStartTest : public QObject {
     }
     void programRunsUntilTheWindowCloses() {
         QFETCH(QString, how);
-        QCOMPARE(TheWindow(), nullptr);
+        QCOMPARE(StartedWindow(), nullptr);
 
         mMain::Main();  // returns at once, with the window shown
-        QPointer<Form1> form = TheWindow();
+        QPointer<Form1> form = StartedWindow();
         QVERIFY(form != nullptr);
         QVERIFY(form->isVisible());
 
@@ -57,11 +43,30 @@ class ProgramStartTest : public QObject {
         QVERIFY(form.isNull());  // the window and its controls are released
     }
 
+    // The start routine chooses how the controls present themselves to assistive technology:
+    // Qt's standard presentation on Windows, the program's own elsewhere.
+    void controlsPresentThemselvesAsChosenForThePlatform() {
+        mMain::Main();
+        std::unique_ptr<Form1> form(StartedWindow());
+        QVERIFY(form != nullptr);
+        Form1Probe p(*form);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(p.Combo1());
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.VScroll1());
+        QVERIFY(list != nullptr && bar != nullptr);
+#ifdef MERABOR_EXPECT_STANDARD_ACCESSIBILITY
+        QVERIFY(list->valueInterface() == nullptr);
+        QCOMPARE(bar->role(), QAccessible::ScrollBar);
+#else
+        QVERIFY(list->valueInterface() != nullptr);
+        QCOMPARE(bar->role(), QAccessible::SpinBox);
+#endif
+    }
+
     // A whole session, start to close, touching every control. Under the sanitizer build the
     // leak checker inspects the process when it ends, so anything this leaves behind fails it.
     void wholeSessionUsesEveryControl() {
         mMain::Main();
-        QPointer<Form1> form = TheWindow();
+        QPointer<Form1> form = StartedWindow();
         QVERIFY(form != nullptr);
         QTimer::singleShot(0, form, [form] {
             Form1Probe p(*form);

@@ -7,11 +7,11 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "accessible_factory.h"
 #include "author_info.h"
 #include "calculate.h"
 #include "locale_conventions.h"
 #include "program_icon.h"
+#include "results_announcer.h"
 #include "ui_form1.h"
 #include "unit_catalogue.h"
 
@@ -28,9 +28,9 @@ Form1::Form1(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::Form1>()) {
-    InstallAccessibleInterfaces();  // before the controls exist: Qt keeps the first interface
     ui->setupUi(this);
     resultBoxes = {ui->Res1, ui->Res2, ui->Res3, ui->Res4, ui->Res5};
+    announcer = new ResultsAnnouncer(resultBoxes, this);
     // An echo line is the whole input and a suffix: the boxes must hold more than Text1 does.
     constexpr int kRoomForASuffix = 32;
     for (QLineEdit* box : resultBoxes) box->setMaxLength(ui->Text1->maxLength() + kRoomForASuffix);
@@ -75,6 +75,8 @@ void Form1::Form_Load() {
 
 void Form1::ConnectHandlers() {
     connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    // Said once the click has written them: slots run in the order of their connections.
+    connect(ui->Command1, &QPushButton::clicked, announcer, &ResultsAnnouncer::AnnounceNow);
     connect(ui->Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
     // A new row, chosen by the user or set in code, and also a row chosen again: once each.
     connect(ui->Combo1, &UnitList::chosen, this, &Form1::Combo1_Click);
@@ -131,14 +133,18 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Text1_Change() {
-    if (ui->Check1->isChecked()) Command1_Click();
+    if (!ui->Check1->isChecked()) return;
+    Command1_Click();
+    announcer->AnnounceWhenTypingPauses();
 }
 
 void Form1::Combo1_Click() {
     ui->VScroll1->setValue(ui->Combo1->currentIndex());
-    if (ui->Check1->isChecked()) Command1_Click();
+    const bool automatic = ui->Check1->isChecked();
+    if (automatic) Command1_Click();
     const QString row = ui->Combo1->currentText();
     statusPanel->setText(row == FromUtf8(merabor::SEPARATOR_TEXT) ? QString() : row);
+    if (automatic) announcer->AnnounceOnceTheUnitIsTold();
 }
 
 void Form1::VScroll1_Change() { ui->Combo1->setCurrentIndex(ui->VScroll1->value()); }

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class ResultsAnnouncer;
 
 namespace Ui {
 class Form1;
@@ -47,4 +48,5 @@ class Form1 : public QMainWindow {
     // Both are set once the controls exist; a change event can arrive before, while they are made.
     QLabel* statusPanel = nullptr;  // the status bar's first and only panel
     std::array<QLineEdit*, 5> resultBoxes{};
+    ResultsAnnouncer* announcer = nullptr;  // a child of the window
 };

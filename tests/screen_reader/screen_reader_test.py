@@ -2,14 +2,14 @@
 would speak is checked for what matters (the units, the list's purpose, the checked states),
 not for Orca's exact sentences, which change from one Orca release and language to another.
 
-    python3 screen_reader_test.py PROGRAM
+    python3 screen_reader_test.py PROGRAM [--results-announced]
 
 Runs on a private desktop (see desktop_session.py) under a Bulgarian locale. Each step waits, up
 to a generous limit, for Orca to say what is expected; nothing depends on how fast anything is.
 
-Not checked, because Qt 6.4 cannot make it heard: that the results changed after "Изчисли" or a
-recalculation in auto mode. Qt 6.4 has no announcement event, and its AT-SPI bridge drops the
-alert event. The results are checked where the user finds them instead: in the result boxes.
+With --results-announced (the program is built with Qt 6.8 or newer, which can ask a screen reader
+to announce a message), Orca must say the results as soon as "Изчисли" is pressed. Qt 6.4 has no
+such way, so there the results are checked only where the user finds them: in the result boxes.
 """
 
 import json
@@ -42,8 +42,9 @@ def contains(spoken, phrase):
 
 
 class ScreenReaderTest:
-    def __init__(self, session):
+    def __init__(self, session, results_announced):
         self.s = session
+        self.results_announced = results_announced
         self.speech = session.speech
         self.not_checked, self.checked = self.orca_state_words()
 
@@ -128,7 +129,13 @@ class ScreenReaderTest:
         self.says(self.key("shift+Tab"), "back to the value box", "Стойност")
         self.s.type_text("2,5")
         self.says(self.key("Tab", "Tab", "Tab", "Tab"), "Tab to Изчисли", "Изчисли")
-        self.s.keys("space")
+        if self.results_announced:
+            def in_order(spoken):
+                return any(0 <= text.find("2500 ват") < text.find("3,4 К.С") for text in spoken)
+            self.expect(self.key("space"), "Изчисли has the results said, in the order of the boxes",
+                        in_order)
+        else:
+            self.s.keys("space")
         self.says(self.key("shift+Tab", "shift+Tab"), "the first result box holds the result",
                   "Резултат 1", "2500 ват")
 
@@ -177,6 +184,7 @@ def interrupt(signum, _frame):
 
 def main():
     program = os.path.abspath(sys.argv[1])
+    results_announced = "--results-announced" in sys.argv[2:]
     # Stopped from outside, or out of time: everything is still cleaned up on the way out.
     for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGALRM):
         signal.signal(signum, interrupt)
@@ -184,7 +192,7 @@ def main():
     try:
         with DesktopSession(program) as session:
             try:
-                ScreenReaderTest(session).run()
+                ScreenReaderTest(session, results_announced).run()
             except Failure as failure:
                 print(f"FAIL {failure}")
                 print("Everything Orca said:")

@@ -1,34 +1,14 @@
 #include "unit_stepper_accessible.h"
 
-#include <QScrollBar>
+#include "unit_stepper.h"
 
-#include "unit_catalogue.h"
+// A change of the text is told by the bar itself, whether or not this interface exists yet.
+UnitStepperAccessible::UnitStepperAccessible(UnitStepper* bar)
+    : QAccessibleWidget(bar, QAccessible::SpinBox) {}
 
-namespace {
+UnitStepper* UnitStepperAccessible::bar() const { return static_cast<UnitStepper*>(widget()); }
 
-QString UnitAt(int position) {
-    if (!merabor::IsRowIndex(position)) return {};
-    const std::string_view unit = merabor::kUnitRows[static_cast<std::size_t>(position)].text;
-    return QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size()));
-}
-
-}  // namespace
-
-UnitStepperAccessible::UnitStepperAccessible(QScrollBar* bar)
-    : QAccessibleWidget(bar, QAccessible::SpinBox) {
-    // The text changes with the position: a screen reader that keeps texts is told.
-    QObject::connect(bar, &QAbstractSlider::valueChanged, bar,
-                     [bar, shown = UnitAt(bar->value())](int position) mutable {
-                         const QString now = UnitAt(position);
-                         QAccessibleTextUpdateEvent changed(bar, 0, shown, now);
-                         QAccessible::updateAccessibility(&changed);
-                         shown = now;
-                     });
-}
-
-QScrollBar* UnitStepperAccessible::bar() const { return static_cast<QScrollBar*>(widget()); }
-
-QString UnitStepperAccessible::shownText() const { return UnitAt(bar()->value()); }
+QString UnitStepperAccessible::shownText() const { return bar()->unitShown(); }
 
 QString UnitStepperAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value) return shownText();

@@ -4,7 +4,7 @@
 
 #include "read_only_text.h"
 
-class QScrollBar;
+class UnitStepper;
 
 // How VScroll1 presents itself to assistive technology.
 //
@@ -18,7 +18,7 @@ class UnitStepperAccessible : public QAccessibleWidget,
                               public QAccessibleValueInterface,
                               public ReadOnlyText {
   public:
-    explicit UnitStepperAccessible(QScrollBar* bar);
+    explicit UnitStepperAccessible(UnitStepper* bar);
 
     using ReadOnlyText::text;
     QString text(QAccessible::Text t) const override;
@@ -38,5 +38,5 @@ class UnitStepperAccessible : public QAccessibleWidget,
     QString shownText() const override;
 
   private:
-    QScrollBar* bar() const;
+    UnitStepper* bar() const;
 };
