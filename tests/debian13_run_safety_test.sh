@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# What scripts/test-debian13 leaves on the machine that runs it, checked in a cache folder made for
+# this test (its name has a space, as a user's folder may):
+#   1. a run interrupted in the middle of the suite, as Ctrl+C does, leaves nothing mounted and
+#      no process behind;
+#   2. a second run waits while another one holds the root;
+#   3. a root found unsound is not removed while anything is mounted below it, and what is
+#      mounted there is left untouched;
+#   4. rebuilding a root found unsound leaves the machine's /dev as it was.
+# Runs as root; takes a copy of a sound Debian 13 root to start from.
+#   debian13_run_safety_test.sh SOUND_ROOT
+set -euo pipefail
+scripts=$(cd "$(dirname "$0")/../scripts" && pwd)
+seed=${1:?usage: debian13_run_safety_test.sh SOUND_ROOT}
+[ "$(id -u)" -eq 0 ] || { echo "debian13_run_safety_test.sh runs as root" >&2; exit 2; }
+
+work=$(mktemp -d /var/tmp/merabor-safety.XXXXXX)
+cache="$work/a cache"
+root=$cache/debian-13-root
+export MERABOR_CACHE=$cache
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The mounts at or below $1, from the kernel's own list (\040 is a space, read back by printf).
+mounts_below() {
+    local target
+    while read -r _ _ _ _ target _; do
+        target=$(printf '%b' "$target")
+        if [[ $target == "$1" || $target == "$1"/* ]]; then echo "$target"; fi
+    done </proc/self/mountinfo
+}
+# The processes whose root folder is at or below $1.
+processes_in() {
+    local process where
+    for process in /proc/[0-9]*; do
+        where=$(readlink "$process/root" 2>/dev/null) || continue
+        if [[ $where == "$1" || $where == "$1"/* ]]; then echo "${process#/proc/}"; fi
+    done
+}
+# Every entry of the machine's /dev and /dev/shm, with its kind, mode, owner and device number.
+dev_listing() {
+    find /dev /dev/shm -xdev -printf '%p %y %m %U:%G %D %l\n' 2>/dev/null | sort
+}
+
+finish() {
+    local target
+    for target in $(mounts_below "$work" | sort -r); do umount -l "$target" || true; done
+    if [ -z "$(mounts_below "$work")" ]; then rm -rf --one-file-system "$work"; fi
+}
+trap finish EXIT
+
+echo "Copying the Debian 13 root into $cache"
+mkdir -p "$cache"
+cp -a "$seed" "$root"
+
+# Whether the suite is in the middle of its desktop tests in the root: ctest runs, and so does a
+# display of its own, with whatever the test started on it.
+suite_running() {
+    local process names=" "
+    for process in $(processes_in "$root"); do
+        names+="$(cat "/proc/$process/comm" 2>/dev/null) "
+    done
+    [[ $names == *" ctest "* && $names == *" Xvfb "* ]]
+}
+
+# 1. Interrupted in the middle of the suite, while a desktop test runs.
+# A command started in the background of a script ignores Ctrl+C; the run is given it back.
+setsid env --default-signal=INT "$scripts/test-debian13" >"$work/interrupted.log" 2>&1 &
+run=$!
+for _ in $(seq 1 9000); do
+    suite_running || ! kill -0 "$run" 2>/dev/null && break
+    sleep 0.1
+done
+if suite_running && kill -0 "$run" 2>/dev/null; then
+    kill -INT -- "-$run"
+    status=0
+    wait "$run" || status=$?
+    [ "$status" -ne 0 ] || fail "the interrupted run reported success"
+    echo "Interrupted with $(grep -cE '^ *[0-9]+/[0-9]+ Test' "$work/interrupted.log") tests done"
+else
+    fail "the suite never began in the root: $(tail -n 5 "$work/interrupted.log")"
+fi
+for _ in $(seq 1 20); do
+    [ -z "$(processes_in "$cache")" ] && break
+    sleep 0.5
+done
+[ -z "$(processes_in "$cache")" ] || fail "processes left in the root: $(processes_in "$cache")"
+[ -z "$(mounts_below "$cache")" ] || fail "mounts left behind: $(mounts_below "$cache")"
+
+# 2. A second run waits for the one that holds the root.
+flock "$cache/debian-13-root.lock" sleep 3 &
+holder=$!
+sleep 0.5
+waited=$("$scripts/test-debian13" --root-only)
+wait "$holder"
+grep -q "Waiting for another run" <<<"$waited" || fail "a second run did not wait: $waited"
+
+# 3. An unsound root with something mounted below it: refused, and what is mounted is kept.
+before=$(dev_listing)
+rm "$root/.merabor-root-made"
+mount -t tmpfs -o size=1m tmpfs "$root/dev"
+echo "left mounted" >"$root/dev/keep"
+if "$scripts/test-debian13" --root-only >"$work/refused.log" 2>&1; then
+    fail "an unsound root was replaced with something mounted below it"
+fi
+grep -q "is mounted below" "$work/refused.log" || fail "no reason given: $(cat "$work/refused.log")"
+[ "$(cat "$root/dev/keep" 2>/dev/null)" = "left mounted" ] || fail "a mounted file system was touched"
+umount "$root/dev"
+
+# 4. The same root rebuilt, once nothing is mounted below it: /dev as it was.
+"$scripts/test-debian13" --root-only
+[ -f "$root/.merabor-root-made" ] || fail "the root was not made again"
+[ -z "$(mounts_below "$cache")" ] || fail "mounts left behind: $(mounts_below "$cache")"
+after=$(dev_listing)
+[ "$before" = "$after" ] || fail "/dev changed: $(diff <(echo "$before") <(echo "$after") | head)"
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures checks failed"
+    exit 1
+fi
+echo "Runs of the Debian 13 suite leave the machine as it was"
