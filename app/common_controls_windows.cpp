@@ -1,27 +1,28 @@
 #include "common_controls_windows.h"
 
-#include <windows.h>
-
-#include <commctrl.h>
-
 #include "common_controls.h"
 
 void InitialiseCommonControls() {
-    static_cast<void>(InitialiseCommonControlsFrom(L"comctl32.dll"));
+    static_cast<void>(InitialiseCommonControlsWith(SystemInitCommonControlsEx()));
 }
 
-bool InitialiseCommonControlsFrom(const wchar_t* library) {
+InitCommonControlsExFunction SystemInitCommonControlsEx() {
+    // The manifest's redirection to version 6 comes before any search; the search itself is
+    // the system folder's alone. Loaded at run time, so that a system without the library or
+    // the function still starts.
+    HMODULE library = LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (library == nullptr) return nullptr;
+    return reinterpret_cast<InitCommonControlsExFunction>(
+        reinterpret_cast<void*>(GetProcAddress(library, "InitCommonControlsEx")));
+}
+
+bool InitialiseCommonControlsWith(InitCommonControlsExFunction initialise) {
+    if (initialise == nullptr) return false;
     // The record is two 32-bit fields: its own size (8) and the classes to register.
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_USEREX_CLASSES;
     static_assert(sizeof controls == 8 && ICC_USEREX_CLASSES == 0x200);
-    HMODULE module = LoadLibraryW(library);
-    if (module == nullptr) return false;
-    using InitFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    auto init = reinterpret_cast<InitFunction>(
-        reinterpret_cast<void*>(GetProcAddress(module, "InitCommonControlsEx")));
-    if (init == nullptr) return false;
-    static_cast<void>(init(&controls));
+    static_cast<void>(initialise(&controls));
     return true;
 }

@@ -1,6 +1,18 @@
 #pragma once
 
-// Registers the common control classes through InitCommonControlsEx of `library`, loaded at run
-// time, so that a system without the library or the function still starts. Returns whether
-// the function was found and called; its own result is not used.
-bool InitialiseCommonControlsFrom(const wchar_t* library);
+#include <windows.h>
+
+#include <commctrl.h>
+
+// InitCommonControlsEx, as the common controls library exports it.
+using InitCommonControlsExFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+
+// The system's InitCommonControlsEx, or nothing where the system has none. Only the system's
+// library can give it: the one the program's manifest asks for (version 6) or the one in the
+// system folder, never a library of that name in the program's folder, the current folder or
+// on PATH.
+InitCommonControlsExFunction SystemInitCommonControlsEx();
+
+// Registers the extended combo box classes through `initialise`, with the record {8, 0x200}.
+// Returns whether there was a function to call; its own result is not used.
+bool InitialiseCommonControlsWith(InitCommonControlsExFunction initialise);

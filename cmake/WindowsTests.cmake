@@ -1,8 +1,8 @@
 # Tests only Windows has, run under Wine: the start routine's call of the common controls, and
 # the finished program as users get it.
+set(wine_run ${PROJECT_SOURCE_DIR}/cmake/wine-run)
 
-# A stand-in for the common controls library, exporting its functions under their plain names
-# as the system's library does.
+# A stand-in for a common controls library planted beside the program.
 add_library(fake_comctl32 SHARED windows/fake_comctl32.cpp)
 set_target_properties(fake_comctl32 PROPERTIES PREFIX "")
 target_link_options(fake_comctl32 PRIVATE -Wl,--kill-at)
@@ -10,6 +10,19 @@ add_executable(common_controls_test windows/common_controls_test.cpp)
 target_link_libraries(common_controls_test PRIVATE merabor_start GTest::gtest_main)
 add_dependencies(common_controls_test fake_comctl32)
 add_test(NAME common_controls_test COMMAND common_controls_test)
+# Wine takes a library of its own name in the program's folder only when told to prefer one:
+# so told, a planted library is what a bare LoadLibrary would take.
+set_tests_properties(common_controls_test PROPERTIES ENVIRONMENT "WINEDLLOVERRIDES=comctl32=n,b")
+
+# The start routine's call, to the system's library, as Wine's traces show it.
+add_test(NAME start_routine_initialises_common_controls
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/start_routine_trace_test.sh
+            $<TARGET_FILE:program_start_test> ${CMAKE_CROSSCOMPILING_EMULATOR})
+
+# Wine runs only in a prefix made for the test run, never the user's own.
+add_test(NAME wine_runs_only_in_a_prefix_made_for_the_run
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_prefix_test.sh ${wine_run}
+            ${CMAKE_CURRENT_SOURCE_DIR}/windows/setup_test.py)
 
 # The finished program: the first test lays out the folder and the zip in dist/, the others
 # check them as users get them.
@@ -18,10 +31,11 @@ add_test(NAME windows_package_made
 set_tests_properties(windows_package_made PROPERTIES FIXTURES_SETUP windows_package)
 
 add_executable(resources_test windows/resources_test.cpp)
-target_link_libraries(resources_test PRIVATE GTest::gtest)
+target_link_libraries(resources_test PRIVATE GTest::gtest version)
 add_test(NAME packaged_resources
     COMMAND resources_test ${MERABOR_PACKAGE_DIR}/merabor.exe
-            ${PROJECT_SOURCE_DIR}/resources/merabor.manifest)
+            ${PROJECT_SOURCE_DIR}/resources/merabor.manifest ${PROJECT_VERSION}
+            ${MERABOR_VERSION_TEXT})
 add_test(NAME packaged_program_starts_and_exits
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/start_and_exit_test.sh
             ${MERABOR_PACKAGE_DIR}/merabor.exe)
@@ -31,11 +45,14 @@ set_tests_properties(packaged_resources packaged_program_starts_and_exits PROPER
 # The setup program, run in the same prefix as a user would: on its own, since it changes the
 # prefix's registry and Start menu.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# Run by the test itself, from no folder of the build: linked with everything it needs.
+add_executable(shortcut_target windows/shortcut_target.cpp)
+target_link_libraries(shortcut_target PRIVATE ole32 uuid shell32)
+target_link_options(shortcut_target PRIVATE -static)
 add_test(NAME setup_installs_upgrades_and_uninstalls
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/setup_test.py
-            ${MERABOR_SETUP} ${MERABOR_PACKAGE_DIR}
-            ${CMAKE_CURRENT_SOURCE_DIR}/windows/start_and_exit_test.sh
-            ${PROJECT_SOURCE_DIR}/cmake/make-setup.cmake ${MAKENSIS}
-            ${MERABOR_ICON_DIR}/merabor.ico)
+            ${MERABOR_SETUP} ${MERABOR_PACKAGE_DIR} ${PROJECT_SOURCE_DIR}/cmake/make-setup.cmake
+            ${MAKENSIS} ${MERABOR_ICON_DIR}/merabor.ico ${MERABOR_VERSION_TEXT}
+            $<TARGET_FILE:shortcut_target>)
 set_tests_properties(setup_installs_upgrades_and_uninstalls PROPERTIES
     FIXTURES_REQUIRED windows_package RUN_SERIAL ON)

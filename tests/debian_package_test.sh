@@ -38,31 +38,28 @@ entry=$root/usr/share/applications/$id.desktop
 command=$(sed -n 's/^Exec=//p' "$entry")
 window_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 
-# On the virtual display: start from the entry's command, find the window, click "Изход".
+# On the virtual display: start from the entry's command, find its window, click "Изход".
 export PATH="$root/usr/bin:$PATH" command window_class
+export program_window_functions=$(dirname "$0")/program_window.sh
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash -c '
     set -u
+    . "$program_window_functions"
     $command &
     program=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Мерабор за мерни единици$" | head -n 1)
+    window=$(program_window "$program" 20)
     if [ -z "$window" ]; then echo "the window did not appear"; kill "$program"; exit 1; fi
     class=$(xprop -id "$window" WM_CLASS)
     case "$class" in
         *"\"$window_class\""*) ;;
         *) echo "window class $class does not match StartupWMClass=$window_class"; kill "$program"; exit 1 ;;
     esac
-    # "Изход" stands at 360,176 (81 x 25) in the client area, 451 x 225, which fills the window
-    # below its menu bar: the height of the window tells where the client area begins.
+    # With no window manager the window has no frame: it is the client area, 451 wide, with
+    # the menu bar above.
     eval "$(xdotool getwindowgeometry --shell "$window")"
     if [ "$WIDTH" -ne 451 ] || [ "$HEIGHT" -le 225 ]; then
         echo "the window is $WIDTH x $HEIGHT, not 451 wide with a menu bar above 225"
         kill "$program"; exit 1
     fi
-    xdotool mousemove --window "$window" $((360 + 81 / 2)) $((HEIGHT - 225 + 176 + 25 / 2)) click 1
-    for _ in $(seq 1 100); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$program" 2>/dev/null; then echo "the program did not end"; kill "$program"; exit 1; fi
+    exit_through_button "$program" "$window" || { kill "$program"; exit 1; }
     wait "$program"
 '

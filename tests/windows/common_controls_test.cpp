@@ -1,35 +1,74 @@
-// The start routine registers the common control classes through InitCommonControlsEx, found
-// at run time, with the record {8, 0x200}; a missing library or function is no reason to stop.
+// The start routine registers the common control classes through the system's
+// InitCommonControlsEx, found at run time, with the record {8, 0x200}; a missing function is no
+// reason to stop, and a library of the same name beside the program is never taken for it.
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <string>
+#include <vector>
 
 #include "common_controls_windows.h"
 
 namespace {
 
+struct Call {
+    DWORD size;
+    DWORD classes;
+};
+std::vector<Call> calls;
+
+BOOL WINAPI RecordingInitCommonControlsEx(const INITCOMMONCONTROLSEX* record) {
+    calls.push_back({record->dwSize, record->dwICC});
+    return FALSE;  // a failure, which must change nothing
+}
+
+std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\')); }
+
+std::wstring FileOfModuleHolding(const void* address) {
+    HMODULE module = nullptr;
+    if (!GetModuleHandleExW(
+            GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+            static_cast<LPCWSTR>(address), &module))
+        return {};
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(module, path, MAX_PATH);
+    return path;
+}
+
 TEST(CommonControls, CallsTheFunctionOnceWithTheRecord) {
-    EXPECT_TRUE(InitialiseCommonControlsFrom(L"fake_comctl32.dll"));
-    HMODULE fake = GetModuleHandleW(L"fake_comctl32.dll");
-    ASSERT_NE(fake, nullptr) << "the library was not loaded";
-    using Recorded = int (*)(DWORD*, DWORD*);
-    auto recorded =
-        reinterpret_cast<Recorded>(reinterpret_cast<void*>(GetProcAddress(fake, "RecordedCalls")));
-    ASSERT_NE(recorded, nullptr);
-    DWORD size = 0;
-    DWORD classes = 0;
-    EXPECT_EQ(recorded(&size, &classes), 1);
-    EXPECT_EQ(size, 8u);
-    EXPECT_EQ(classes, 0x200u);  // the extended combo box classes
+    calls.clear();
+    EXPECT_TRUE(InitialiseCommonControlsWith(RecordingInitCommonControlsEx));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].size, 8u);
+    EXPECT_EQ(calls[0].classes, 0x200u);  // the extended combo box classes
 }
 
-// The start routine's own call, to the system's library.
-TEST(CommonControls, FindsAndCallsTheFunctionOfTheSystem) {
-    EXPECT_TRUE(InitialiseCommonControlsFrom(L"comctl32.dll"));
+TEST(CommonControls, PassesOverAMissingFunction) {
+    EXPECT_FALSE(InitialiseCommonControlsWith(nullptr));
 }
 
-TEST(CommonControls, PassesOverAMissingLibraryOrFunction) {
-    EXPECT_FALSE(InitialiseCommonControlsFrom(L"no-such-library.dll"));
-    EXPECT_FALSE(InitialiseCommonControlsFrom(L"kernel32.dll"));  // has no such function
+// A comctl32.dll planted in the program's folder, which is also the current folder here, is
+// not the one used: the function comes from the system's library. (This test runs with Wine
+// told to prefer a native library of that name where it finds one.)
+TEST(CommonControls, TakesTheSystemsLibraryNotOnePlantedBesideTheProgram) {
+    wchar_t self[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+    const std::wstring folder = FolderOf(self);
+    const std::wstring planted = folder + L"\\comctl32.dll";
+    ASSERT_TRUE(CopyFileW((folder + L"\\fake_comctl32.dll").c_str(), planted.c_str(), FALSE));
+    ASSERT_TRUE(SetCurrentDirectoryW(folder.c_str()));
+
+    InitCommonControlsExFunction found = SystemInitCommonControlsEx();
+    ASSERT_NE(found, nullptr);
+    const std::wstring from = FileOfModuleHolding(reinterpret_cast<const void*>(found));
+    wchar_t windows[MAX_PATH] = {};
+    ASSERT_GT(GetWindowsDirectoryW(windows, MAX_PATH), 0u);
+    EXPECT_EQ(_wcsnicmp(from.c_str(), windows, wcslen(windows)), 0)
+        << "InitCommonControlsEx came from outside the system: "
+        << std::string(from.begin(), from.end());
+    EXPECT_NE(_wcsicmp(from.c_str(), planted.c_str()), 0);
+    EXPECT_TRUE(InitialiseCommonControlsWith(found));
+    DeleteFileW(planted.c_str());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Reads the resources of the finished Windows executable through the system's own resource
 // functions, and checks that they carry what the program relies on there: the manifest for the
 // common controls' visual style, the version block and the 16-colour icon.
-//   resources_test MERABOR_EXE MANIFEST_SOURCE
+//   resources_test MERABOR_EXE MANIFEST_SOURCE VERSION VERSION_TEXT
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -24,6 +24,8 @@ constexpr std::uint16_t kManifest = 24;
 
 const char* executablePath = nullptr;
 const char* manifestSourcePath = nullptr;
+const char* versionNumber = nullptr;  // the project's version, as 1.0.0.65
+const char* versionText = nullptr;    // and as users read it, 1.00.0065
 
 Bytes ReadFile(const char* path) {
     std::ifstream file(path, std::ios::binary);
@@ -112,12 +114,6 @@ class WindowsResources : public ::testing::Test {
 
 std::string Text(const Bytes& data) { return std::string(data.begin(), data.end()); }
 
-std::string Utf16(const std::string& ascii) {
-    std::string wide;
-    for (const char c : ascii) wide += {c, '\0'};
-    return wide;
-}
-
 TEST_F(WindowsResources, ManifestAsksForTheCommonControlsVersionSix) {
     const auto manifest = Find(kManifest, 1);
     ASSERT_TRUE(manifest);
@@ -141,31 +137,59 @@ TEST_F(WindowsResources, ManifestAsksForTheCommonControlsVersionSix) {
     EXPECT_EQ(win32, 2u);
 }
 
-TEST_F(WindowsResources, VersionBlockNamesVersionOnePointZeroBuildSixtyFive) {
+// A text field of the version block as Windows reads it, whole; nothing if there is none.
+std::optional<std::wstring> VersionText(const std::vector<BYTE>& block, const wchar_t* field) {
+    void* value = nullptr;
+    UINT length = 0;
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\040904B0\\") + field;
+    if (!VerQueryValueW(block.data(), path.c_str(), &value, &length) || value == nullptr)
+        return std::nullopt;
+    return std::wstring(static_cast<const wchar_t*>(value));  // the length counts its end
+}
+
+std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+// The version block carries the project's version (given by the build): its fixed part in four
+// numbers, its text fields as users read it, each field whole.
+TEST_F(WindowsResources, VersionBlockCarriesTheProjectsVersion) {
     const auto version = Find(kVersion, 1);
     ASSERT_TRUE(version);
+    EXPECT_EQ(version->language, 1033);
     const Bytes& data = version->data;
     const std::string text = Text(data);
     const std::size_t fixed = text.find("\xBD\x04\xEF\xFE");  // the fixed part's signature
     ASSERT_NE(fixed, std::string::npos);
-    EXPECT_EQ(Little(data, fixed + 8, 4), 0x00010000u);   // file version 1.0
-    EXPECT_EQ(Little(data, fixed + 12, 4), 0x00000041u);  // .0.65
-    EXPECT_EQ(Little(data, fixed + 16, 4), 0x00010000u);  // product version 1.0
-    EXPECT_EQ(Little(data, fixed + 20, 4), 0x00000041u);  // .0.65
+    unsigned parts[4] = {};
+    ASSERT_EQ(std::sscanf(versionNumber, "%u.%u.%u.%u", &parts[0], &parts[1], &parts[2], &parts[3]),
+              4);
+    const std::uint32_t high = (parts[0] << 16) | parts[1];
+    const std::uint32_t low = (parts[2] << 16) | parts[3];
+    EXPECT_EQ(Little(data, fixed + 8, 4), high) << "file version";
+    EXPECT_EQ(Little(data, fixed + 12, 4), low) << "file version";
+    EXPECT_EQ(Little(data, fixed + 16, 4), high) << "product version";
+    EXPECT_EQ(Little(data, fixed + 20, 4), low) << "product version";
     EXPECT_EQ(Little(data, fixed + 32, 4), 0x00000004u);  // 32-bit Windows
     EXPECT_EQ(Little(data, fixed + 36, 4), 0x00000001u);  // an application
-    EXPECT_NE(text.find(Utf16("040904B0")), std::string::npos) << "US English, Unicode";
-    for (const char* field : {"FileVersion", "ProductVersion"}) {
-        const std::size_t at = text.find(Utf16(field));
-        ASSERT_NE(at, std::string::npos) << field;
-        EXPECT_NE(text.find(Utf16("1.00.0065"), at), std::string::npos) << field;
-    }
-    for (const char* field : {"ProductName", "FileDescription", "OriginalFilename"}) {
-        EXPECT_NE(text.find(Utf16(field)), std::string::npos) << field;
-    }
-    const std::size_t translation = text.find(Utf16("Translation"));
-    ASSERT_NE(translation, std::string::npos);
-    EXPECT_NE(text.find("\x09\x04\xB0\x04", translation), std::string::npos) << "0x0409, 1200";
+
+    const DWORD size = GetFileVersionInfoSizeA(executablePath, nullptr);
+    ASSERT_GT(size, 0u);
+    std::vector<BYTE> block(size);
+    ASSERT_TRUE(GetFileVersionInfoA(executablePath, 0, size, block.data()));
+    EXPECT_EQ(VersionText(block, L"FileVersion"), Wide(versionText));
+    EXPECT_EQ(VersionText(block, L"ProductVersion"), Wide(versionText));
+    EXPECT_EQ(VersionText(block, L"ProductName"), L"Merabor");
+    EXPECT_EQ(VersionText(block, L"FileDescription"), L"Merabor unit converter");
+    EXPECT_EQ(VersionText(block, L"OriginalFilename"), L"merabor.exe");
+    EXPECT_EQ(VersionText(block, L"InternalName"), L"merabor");
+    EXPECT_EQ(VersionText(block, L"CompanyName"), L"Merabor developers");
+
+    void* translation = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", &translation, &length));
+    ASSERT_EQ(length, 4u);
+    const auto* pair = static_cast<const WORD*>(translation);
+    EXPECT_EQ(pair[0], 0x0409) << "US English";
+    EXPECT_EQ(pair[1], 1200) << "Unicode";
 }
 
 TEST_F(WindowsResources, IconGroupOneHoldsOneImageOf32By32In16Colours) {
@@ -195,11 +219,14 @@ TEST_F(WindowsResources, IconGroupOneHoldsOneImageOf32By32In16Colours) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: resources_test MERABOR_EXE MANIFEST_SOURCE\n");
+    if (argc != 5) {
+        std::fprintf(stderr,
+                     "usage: resources_test MERABOR_EXE MANIFEST_SOURCE VERSION VERSION_TEXT\n");
         return 2;
     }
     executablePath = argv[1];
     manifestSourcePath = argv[2];
+    versionNumber = argv[3];
+    versionText = argv[4];
     return RUN_ALL_TESTS();
 }

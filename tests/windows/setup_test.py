@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
 """The setup program under Wine, as a user meets it: installed silently over an older version
-and then over itself, always leaving one installation, one Start menu shortcut and one entry
-under Add or Remove Programs with the right values; the installed program starts from where
-the shortcut points and ends on "Изход"; the silent uninstall removes every file it installed,
-the shortcut and the entry, and nothing else.
+(while that one runs: it is closed first) and then over itself, always leaving one installation,
+one Start menu shortcut and one entry under Add or Remove Programs with the right values; the
+installed program starts from where the shortcut points and ends on "Изход"; the silent
+uninstall closes a running copy and removes every file it installed, the shortcut and the entry,
+and nothing else. Installed into a folder whose name has a space and Cyrillic letters, all of it
+works the same. An uninstaller of another program found where the registry says the program was
+installed is never run, and a failing uninstaller of its own stops the setup.
 
-  setup_test.py SETUP_EXE PACKAGE_FOLDER START_AND_EXIT_TEST MAKE_SETUP_SCRIPT MAKENSIS ICON
-Needs WINEPREFIX (a prefix made for the run) and DISPLAY.
+  setup_test.py SETUP_EXE PACKAGE_FOLDER MAKE_SETUP_SCRIPT MAKENSIS ICON VERSION_TEXT
+                SHORTCUT_TARGET_EXE
+Needs DISPLAY and a Wine prefix made for the run (WINEPREFIX, see cmake/wine-run); refuses to
+run in any other, and in one that already has the program.
 """
 import os
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
@@ -22,8 +26,16 @@ UNINSTALL_ROOTS = [r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall",
                    r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"]
 SHELL_FOLDERS = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders"
 
-ENV = dict(os.environ, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
-           LANG="C.UTF-8", LC_ALL="C.UTF-8")
+HERE = os.path.dirname(os.path.abspath(__file__))
+# Every run of Wine goes through wine-run, which runs it only in a prefix made for the run.
+WINE = os.path.join(HERE, "..", "..", "cmake", "wine-run")
+START_AND_EXIT = os.path.join(HERE, "start_and_exit_test.sh")
+PROGRAM_WINDOW = os.path.join(HERE, "..", "program_window.sh")
+SHORTCUT_TARGET = None  # shortcut_target.exe, given on the command line
+OLDER = ("0.90.0001", "0.9.0.1")  # an older version: as users read it, and in four numbers
+UNINSTALL_KEY = UNINSTALL_ROOTS[0] + r"\Merabor"
+
+ENV = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8")
 ENV.pop("WINEPATH", None)
 
 failures = []
@@ -48,7 +60,7 @@ def registry(key):
     export is the one faithful reading of texts outside the console's code page."""
     with tempfile.TemporaryDirectory() as folder:
         file = os.path.join(folder, "export.reg")
-        if run("wine", "reg", "export", key, file, "/y", check_status=False).returncode != 0:
+        if run(WINE, "reg", "export", key, file, "/y", check_status=False).returncode != 0:
             return {}
         text = open(file, encoding="utf-16").read()
     keys = {}
@@ -64,8 +76,12 @@ def registry(key):
     return keys
 
 
-def unix_path(windows_path):
-    return run("winepath", "-u", windows_path).stdout.strip()
+def unix_path(windows):
+    return run(WINE, "winepath", "-u", windows).stdout.strip()
+
+
+def windows_path(unix):
+    return run(WINE, "winepath", "-w", unix).stdout.strip()
 
 
 def our_entries():
@@ -79,36 +95,11 @@ def our_entries():
 
 
 def shortcut_target_and_icon(path):
-    """The local target path and the icon location of a Windows shortcut (.lnk) file."""
-    data = open(path, "rb").read()
-    flags = struct.unpack_from("<I", data, 0x14)[0]
-    at = 0x4C
-    if flags & 0x01:  # a target ID list
-        at += 2 + struct.unpack_from("<H", data, at)[0]
-    target = None
-    if flags & 0x02:  # link information
-        size, header, _, _, base, _, _ = struct.unpack_from("<7I", data, at)
-        if header >= 0x24:
-            unicode_base = struct.unpack_from("<I", data, at + 0x1C)[0]
-            end = data.index(b"\0\0", at + unicode_base)
-            end += (end - (at + unicode_base)) % 2
-            target = data[at + unicode_base:end].decode("utf-16-le")
-        else:
-            target = data[at + base:data.index(b"\0", at + base)].decode("latin-1")
-        at += size
-    is_unicode = flags & 0x80
-    icon = None
-    for bit in (0x04, 0x08, 0x10, 0x20, 0x40):  # name, path, folder, arguments, icon
-        if not flags & bit:
-            continue
-        count = struct.unpack_from("<H", data, at)[0]
-        at += 2
-        length = count * 2 if is_unicode else count
-        text = data[at:at + length].decode("utf-16-le" if is_unicode else "latin-1").rstrip("\0")
-        at += length
-        if bit == 0x40:
-            icon = text
-    return target, icon
+    """Where a Windows shortcut (.lnk) leads and its icon's file, as the system's shell reads
+    them (by shortcut_target.exe)."""
+    result = run(WINE, SHORTCUT_TARGET, windows_path(path), check_status=False)
+    lines = result.stdout.splitlines()
+    return (lines[0], lines[1]) if result.returncode == 0 and len(lines) == 2 else (None, None)
 
 
 def start_menu_shortcuts():
@@ -168,50 +159,156 @@ def check_one_installation(version, expected_files, stage):
     return folder
 
 
+def start_program(exe):
+    """Starts an installed merabor.exe from its folder and waits for its window."""
+    program = subprocess.Popen([WINE, "./merabor.exe"], cwd=os.path.dirname(exe), env=ENV,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window = subprocess.run(["bash", "-c", '. "$0"; program_window "$1" 60', PROGRAM_WINDOW,
+                             str(program.pid)], env=ENV, capture_output=True, text=True).stdout
+    check(window.strip() != "", f"{exe} did not show its window")
+    return program
+
+
+def ended(program, what):
+    try:
+        program.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        check(False, f"{what}: the running program was not closed")
+
+
+def uninstall(folder):
+    """Runs the uninstaller silently. It hands over to a copy of itself and returns; the entry
+    goes last, so once it has gone the uninstaller has done its work."""
+    run(WINE, os.path.join(folder, "uninstall.exe"), "/S")
+    deadline = time.monotonic() + 120
+    while our_entries() and time.monotonic() < deadline:
+        time.sleep(1)
+
+
+def make_uninstaller(path, product, exit_code, makensis, work):
+    """A stand-in uninstaller: its version block names `product`; run, it writes ran.txt beside
+    itself and ends with `exit_code`."""
+    script = os.path.join(work, "stand-in.nsi")
+    with open(script, "w", encoding="utf-8-sig") as file:
+        file.write(f"""Unicode true
+Name "stand-in"
+OutFile "{path}"
+RequestExecutionLevel user
+SilentInstall silent
+VIProductVersion "1.0.0.0"
+VIAddVersionKey /LANG=1026 "ProductName" "{product}"
+VIAddVersionKey /LANG=1026 "FileVersion" "1.0.0.0"
+Section
+    FileOpen $0 "$EXEDIR\\ran.txt" w
+    FileWrite $0 "ran"
+    FileClose $0
+    SetErrorLevel {exit_code}
+SectionEnd
+""")
+    run(makensis, "-V2", script)
+
+
+def refused_over(stand_in_product, exit_code, setup, makensis, work):
+    """Points the registry at a folder holding a stand-in uninstaller and runs the setup: it must
+    stop without installing. Returns whether the stand-in ran."""
+    folder = os.path.join(work, "registered")
+    os.makedirs(folder)
+    stand_in = os.path.join(folder, "uninstall.exe")
+    make_uninstaller(stand_in, stand_in_product, exit_code, makensis, work)
+    before = open(stand_in, "rb").read()
+    run(WINE, "reg", "add", UNINSTALL_KEY, "/v", "InstallLocation", "/d", windows_path(folder),
+        "/f")
+    result = run(WINE, setup, "/S", check_status=False)
+    check(result.returncode != 0, f"over {stand_in_product!r}: the setup reported success")
+    check(not os.path.exists(os.path.join(folder, "merabor.exe")),
+          f"over {stand_in_product!r}: the program was installed")
+    check(open(stand_in, "rb").read() == before,
+          f"over {stand_in_product!r}: the uninstaller there was replaced")
+    ran = os.path.exists(os.path.join(folder, "ran.txt"))
+    run(WINE, "reg", "delete", UNINSTALL_KEY, "/f")
+    shutil.rmtree(folder)
+    return ran
+
+
 def main():
-    setup, package, start_and_exit, make_setup, makensis, icon = sys.argv[1:7]
+    global SHORTCUT_TARGET
+    setup, package, make_setup, makensis, icon, version, SHORTCUT_TARGET = sys.argv[1:8]
+    # Wine must run in a prefix made for the run (wine-run refuses any other), without the
+    # program in it.
+    run(WINE, "cmd", "/c", "exit")
+    if our_entries() or start_menu_shortcuts():
+        sys.exit("The Wine prefix already has the program installed; a clean one is needed")
     expected = files_below(package)
     work = tempfile.mkdtemp()
     try:
         # An older version, with a file the present one no longer has.
         older_package = os.path.join(work, "older")
         shutil.copytree(package, older_package)
-        open(os.path.join(older_package, "older-only.txt"), "w").write("1.00.0064\n")
+        open(os.path.join(older_package, "older-only.txt"), "w").write(OLDER[0] + "\n")
         older_setup = os.path.join(work, "older-setup.exe")
         run("cmake", f"-DMAKENSIS={makensis}", f"-DFOLDER={older_package}", f"-DICON={icon}",
-            "-DVERSION_TEXT=1.00.0064", "-DVERSION_NUMBER=1.0.0.64", f"-DOUTFILE={older_setup}",
-            "-P", make_setup)
+            f"-DVERSION_TEXT={OLDER[0]}", f"-DVERSION_NUMBER={OLDER[1]}",
+            f"-DOUTFILE={older_setup}", "-P", make_setup)
 
-        check(not our_entries() and not start_menu_shortcuts(), "the prefix is not clean")
-        run("wine", older_setup, "/S")
-        check_one_installation("1.00.0064", files_below(older_package), "older version")
-
-        run("wine", setup, "/S")
-        check_one_installation("1.00.0065", expected, "over the older version")
-        run("wine", setup, "/S")
-        folder = check_one_installation("1.00.0065", expected, "over itself")
+        # Installed while a copy of the program runs from a folder of its own (unpacked from the
+        # zip, say): the setup closes every running copy first.
+        running = start_program(os.path.join(older_package, "merabor.exe"))
+        run(WINE, older_setup, "/S")
+        ended(running, "installed while a copy ran")
+        folder = check_one_installation(OLDER[0], files_below(older_package), "older version")
         if folder is None:
             sys.exit("no installation to go on with")
 
+        # Installed over the older version while it runs: the running copy is closed first.
+        running = start_program(os.path.join(folder, "merabor.exe"))
+        run(WINE, setup, "/S")
+        ended(running, "over the running older version")
+        check_one_installation(version, expected, "over the older version")
+        run(WINE, setup, "/S")
+        folder = check_one_installation(version, expected, "over itself")
+
         shortcut = start_menu_shortcuts()[0]
         target, _ = shortcut_target_and_icon(shortcut)
-        started = subprocess.run([start_and_exit, unix_path(target)], env=ENV)
+        started = subprocess.run([START_AND_EXIT, unix_path(target)], env=ENV)
         check(started.returncode == 0, "the installed program did not start and end as it should")
 
-        # The uninstaller hands over to a copy of itself and returns: wait for its work.
+        # Uninstalled while it runs: closed first; a file of the user's stays.
         notes = os.path.join(folder, "user-notes.txt")
         open(notes, "w").write("the user's own file\n")
-        run("wine", os.path.join(folder, "uninstall.exe"), "/S")
-        # The entry goes last: once it has gone, the uninstaller has done its work.
-        deadline = time.monotonic() + 120
-        while our_entries() and time.monotonic() < deadline:
-            time.sleep(1)
+        running = start_program(os.path.join(folder, "merabor.exe"))
+        uninstall(folder)
+        ended(running, "uninstalled while running")
         check(not our_entries(), "the uninstall entry is still there")
         check(not start_menu_shortcuts(), "a Start menu shortcut is still there")
         check(files_below(folder) == ["user-notes.txt"],
               f"after the uninstall the folder holds {files_below(folder)}")
         os.remove(notes)
         os.rmdir(folder)
+
+        # A folder of the user's choice, named with a space and Cyrillic letters.
+        chosen = run(WINE, "cmd", "/c", "echo %USERPROFILE%").stdout.strip()
+        chosen += "\\Моите програми\\Мерабор за мерни единици"
+        # As a user types it at a command prompt: /D= last and unquoted, which cmd passes on
+        # as typed (Wine would quote an argument with a space).
+        run(WINE, "cmd", "/c", f"{windows_path(setup)} /S /D={chosen}")
+        folder = check_one_installation(version, expected, "in a folder of the user's choice")
+        if folder is not None:
+            check(os.path.normcase(folder) == os.path.normcase(unix_path(chosen)),
+                  f"installed in {folder}, not in {chosen}")
+            target, _ = shortcut_target_and_icon(start_menu_shortcuts()[0])
+            started = subprocess.run([START_AND_EXIT, unix_path(target)], env=ENV)
+            check(started.returncode == 0, "the program did not start from the chosen folder")
+            uninstall(folder)
+            check(not our_entries() and not start_menu_shortcuts() and not os.path.exists(folder),
+                  "the installation in the chosen folder was not removed whole")
+
+        # Where the registry says the program is, another program's uninstaller is never run,
+        # and a failing one of its own stops the setup.
+        check(not refused_over("Друга програма", 0, setup, makensis, work),
+              "the uninstaller of another program was run")
+        check(refused_over(PRODUCT, 3, setup, makensis, work),
+              "the program's own uninstaller was not run")
     finally:
         shutil.rmtree(work)
 

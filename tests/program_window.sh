@@ -1,0 +1,42 @@
+# Sourced by the tests that drive the started program on an X display.
+
+# Prints the id of the visible window "Мерабор за мерни единици" of the process PID, waiting up
+# to SECONDS for it; prints nothing if none appears. The window of another program of the same
+# title (a test running beside) is never taken.
+#   program_window PID SECONDS
+program_window() {
+    timeout "$2" xdotool search --sync --all --onlyvisible --pid "$1" \
+        --name '^Мерабор за мерни единици$' | head -n 1
+}
+
+# Clicks "Изход" in the program's window WINDOW. The button stands at 360,176 (81 x 25) in the
+# client area, 451 x 225, at the bottom of the window, whose frame, if it has one (a Wine window
+# with no window manager draws its own), is as wide on every side.
+#   click_exit_button WINDOW
+click_exit_button() {
+    local WIDTH HEIGHT X Y SCREEN WINDOW frame
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    frame=$(((WIDTH - 451) / 2))
+    if [ "$frame" -lt 0 ] || [ "$HEIGHT" -le $((225 + 2 * frame)) ]; then
+        echo "the window is $WIDTH x $HEIGHT: no room for a client area of 451 x 225"
+        return 1
+    fi
+    xdotool mousemove --window "$1" $((frame + 360 + 81 / 2)) \
+        $((HEIGHT - frame - 225 + 176 + 25 / 2)) click 1
+}
+
+# Clicks "Изход" in WINDOW until the process PID has ended, a few times at most: a click that
+# comes while a new window is not yet taking input is lost. Fails if the process runs on.
+#   exit_through_button PID WINDOW
+exit_through_button() {
+    local attempt
+    for attempt in 1 2 3; do
+        click_exit_button "$2" || return 1
+        for _ in $(seq 1 100); do
+            kill -0 "$1" 2>/dev/null || return 0
+            sleep 0.1
+        done
+    done
+    echo "the program did not end"
+    return 1
+}
