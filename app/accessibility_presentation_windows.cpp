@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility_presentation.h"
 
 // Qt's standard presentation, which Windows screen readers know. The program's own interfaces

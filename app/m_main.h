@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The start routine: prepares the platform's controls and shows the window, then returns; the

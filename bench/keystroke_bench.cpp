@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke in Text1 with auto mode on: from the key press until all five result boxes
 // hold their new texts (the handlers run synchronously, so that is when the key press returns).
 // Beside it, the floor: the same keystrokes in a bare line edit whose every edit writes the same

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of the installed program: `cpack` in the build folder writes it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME merabor)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program as users get it: the target windows_package lays out a folder that runs
 # on a Windows machine with nothing else installed (merabor.exe, Qt, its plugins and the MinGW
 # runtime, all stripped) in dist/, a zip of it, and a setup program that installs it.

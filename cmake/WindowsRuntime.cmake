@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the Windows program loads besides the system's own DLLs: Qt, its windows platform and
 # style plugins, and the MinGW runtime. `cmake --install` lays them out beside merabor.exe, so
 # that the folder runs on a Windows machine with nothing else installed; the tests find the

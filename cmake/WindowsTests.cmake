@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests only Windows has, run under Wine: the start routine's call of the common controls, and
 # the finished program as users get it.
 set(wine_run ${PROJECT_SOURCE_DIR}/cmake/wine-run)

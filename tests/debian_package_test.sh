@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a temporary root and checks that every file is
 # where it belongs and that the package depends on Qt and its translations. Then starts the
 # program the way its desktop entry does, on a virtual display: its window must appear with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Finds Form1's controls by their object names, as a test or UI automation would, and offers

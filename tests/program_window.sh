@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that drive the started program on an X display.
 
 # Prints the id of the visible window "Мерабор за мерни единици" of the process PID, waiting up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the toolkit itself shows in the program is Bulgarian, as the program's own texts
 // are, whatever the user's locale: each entry of every right-click menu of the window and each
 // button of every message box, met as the user meets them once the program has started.

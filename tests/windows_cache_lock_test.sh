@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs sharing the cache of Qt and GoogleTest for Windows do not destroy each other's work, checked
 # in a cache folder made for the test, with stand-ins for the built folders:
 #   - a run waits while another one builds;

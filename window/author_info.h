@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The author's contact details, shown in Res1 .. Res4 at start and by "За Автора".

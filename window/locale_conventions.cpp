@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "locale_conventions.h"
 
 merabor::NumberConventions NumberConventionsOf(const QLocale& locale) {

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The setup program under Wine, as a user meets it: installed silently over an older version
 (while that one runs: it is closed first) and then over itself, always leaving one installation,
 one Start menu shortcut and one entry under Add or Remove Programs with the right values; the

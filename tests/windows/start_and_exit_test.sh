@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a merabor.exe under Wine from its own folder, with nothing else on Wine's search path,
 # on the test run's display: its window "Мерабор за мерни единици" must appear, and a click on
 # "Изход" must end the program with exit code 0.

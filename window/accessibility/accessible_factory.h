@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Makes Qt present the unit list, the unit scroll bar, the status bar's panel and the window's
