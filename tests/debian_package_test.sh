@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a temporary root and checks that every file is
-# where it belongs and that the package depends on Qt and its translations. Then starts the
-# program the way its desktop entry does, on a virtual display: its window must appear with the
-# class the entry names, and a click on "Изход" must end the program cleanly.
+# where it belongs, that the package depends on Qt and its translations, and that lintian finds
+# nothing wrong with it. Then starts the program the way its desktop entry does, on a virtual
+# display: its window must appear with the class the entry names, and a click on "Изход" must
+# end the program cleanly.
 #   debian_package_test.sh BUILD_DIRECTORY APPLICATION_ID
 set -euo pipefail
 build=$1
@@ -19,6 +20,9 @@ dpkg-deb -x "$deb" "$root"
 
 status=0
 for file in usr/bin/merabor \
+            usr/share/doc/merabor/copyright \
+            usr/share/doc/merabor/changelog.gz \
+            usr/share/man/man1/merabor.1.gz \
             "usr/share/applications/$id.desktop" \
             "usr/share/metainfo/$id.metainfo.xml" \
             "usr/share/icons/hicolor/32x32/apps/$id.png" \
@@ -33,6 +37,8 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n; do
     grep -q "$library" <<<"$depends" || { echo "no dependency on $library: $depends"; status=1; }
 done
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || status=1
+# Debian's rules, as lintian knows them: no error and no warning.
+lintian --fail-on error,warning "$deb" || status=1
 [ "$status" -eq 0 ] || exit "$status"
 
 entry=$root/usr/share/applications/$id.desktop
