@@ -2,6 +2,7 @@
 # Tests only Windows has, run under Wine: the start routine's call of the common controls, and
 # the finished program as users get it.
 set(wine_run ${PROJECT_SOURCE_DIR}/cmake/wine-run)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # A stand-in for a common controls library planted beside the program.
 add_library(fake_comctl32 SHARED windows/fake_comctl32.cpp)
@@ -40,12 +41,14 @@ add_test(NAME packaged_resources
 add_test(NAME packaged_program_starts_and_exits
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/start_and_exit_test.sh
             ${MERABOR_PACKAGE_DIR}/merabor.exe)
-set_tests_properties(packaged_resources packaged_program_starts_and_exits PROPERTIES
-    FIXTURES_REQUIRED windows_package)
+add_test(NAME packaged_notices_cover_every_file
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/notices_test.py
+            ${MERABOR_PACKAGE_DIR})
+set_tests_properties(packaged_resources packaged_program_starts_and_exits
+    packaged_notices_cover_every_file PROPERTIES FIXTURES_REQUIRED windows_package)
 
 # The setup program, run in the same prefix as a user would: on its own, since it changes the
 # prefix's registry and Start menu.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # Run by the test itself, from no folder of the build: linked with everything it needs.
 add_executable(shortcut_target windows/shortcut_target.cpp)
 target_link_libraries(shortcut_target PRIVATE ole32 uuid shell32)

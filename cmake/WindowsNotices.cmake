@@ -1,0 +1,55 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The licences and notices of all that the Windows folder ships, laid out beside the program by
+# `cmake --install` (and so in the zip and the setup): the program's own licence, LICENSE.txt;
+# licences/NOTICE.txt, which says what each file is, under which licence, and where its source
+# is; Qt's licences and the notices of the third-party code in each Qt file, collected when Qt
+# was built (scripts/build-windows-libraries); and the MinGW-w64 runtime's, from Debian's
+# packages of it.
+
+# The version of an installed Debian package, and the name and version of its source package.
+function(merabor_debian_version package result)
+    execute_process(COMMAND dpkg-query -W -f=\${Version}|\${source:Package}|\${source:Version}
+                            ${package}
+                    OUTPUT_VARIABLE fields COMMAND_ERROR_IS_FATAL ANY)
+    string(REPLACE "|" ";" fields "${fields}")
+    list(GET fields 0 version)
+    list(GET fields 1 source)
+    list(GET fields 2 source_version)
+    set(${result} ${version} PARENT_SCOPE)
+    set(${result}_SOURCE "${source} ${source_version}" PARENT_SCOPE)
+endfunction()
+
+get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
+set(qt_notices ${qt_prefix}/notices)
+if(NOT EXISTS ${qt_notices}/qt-build.txt)
+    message(FATAL_ERROR "Qt for Windows in ${qt_prefix} has no notices; build it again with "
+                        "scripts/build-windows-libraries")
+endif()
+file(READ ${qt_notices}/qt-build.txt MERABOR_QT_BUILD)
+string(REGEX MATCH "qt6-base ([^ \n]+)" _ "${MERABOR_QT_BUILD}")
+set(MERABOR_QT_PACKAGE_VERSION ${CMAKE_MATCH_1})
+merabor_debian_version(qt6-translations-l10n MERABOR_QT_TRANSLATIONS_VERSION)
+
+# The runtime's DLLs and the Debian packages that hold them, each with its copyright file.
+set(gcc_runtime_package gcc-mingw-w64-i686-posix-runtime)
+set(mingw_runtime_package mingw-w64-i686-dev)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(gcc_runtime_package gcc-mingw-w64-x86-64-posix-runtime)
+    set(mingw_runtime_package mingw-w64-x86-64-dev)
+endif()
+merabor_debian_version(${gcc_runtime_package} MERABOR_GCC_RUNTIME_VERSION)
+merabor_debian_version(${mingw_runtime_package} MERABOR_MINGW_RUNTIME_VERSION)
+set(MERABOR_GCC_RUNTIME_PACKAGE ${gcc_runtime_package})
+set(MERABOR_MINGW_RUNTIME_PACKAGE ${mingw_runtime_package})
+
+configure_file(${PROJECT_SOURCE_DIR}/resources/windows-notice.txt.in
+               ${CMAKE_CURRENT_BINARY_DIR}/NOTICE.txt @ONLY)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/NOTICE.txt DESTINATION licences)
+file(GLOB qt_notice_files ${qt_notices}/*.txt)
+list(REMOVE_ITEM qt_notice_files ${qt_notices}/qt-build.txt)  # NOTICE.txt says it
+install(FILES ${qt_notice_files} DESTINATION licences/qt)
+install(FILES /usr/share/doc/${gcc_runtime_package}/copyright
+        DESTINATION licences/mingw-w64 RENAME gcc-runtime.txt)
+install(FILES /usr/share/doc/${mingw_runtime_package}/copyright
+        DESTINATION licences/mingw-w64 RENAME mingw-w64-runtime.txt)
