@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The licences and notices of all that the Windows folder ships, laid out beside the program by
-# `cmake --install` (and so in the zip and the setup): the program's own licence, LICENSE.txt;
-# licences/NOTICE.txt, which says what each file is, under which licence, and where its source
-# is; Qt's licences and the notices of the third-party code in each Qt file, collected when Qt
-# was built (scripts/build-windows-libraries); and the MinGW-w64 runtime's, from Debian's
-# packages of it.
+# The licences and notices of all that is linked into the Windows program, laid out beside it
+# by `cmake --install` (and so in the zip and the setup): the program's own licence,
+# LICENSE.txt; licences/NOTICE.txt, which says what merabor.exe holds, under which licence, and
+# where the source of each part is; Qt's licences and the notices of the third-party code Qt is
+# built from, collected when Qt was built (scripts/build-windows-libraries); and the MinGW-w64
+# runtime's, from Debian's packages of it.
 
 # The version of an installed Debian package, and the name and version of its source package.
+find_package(Qt6 REQUIRED COMPONENTS Core)
+
 function(merabor_debian_version package result)
     execute_process(COMMAND dpkg-query -W -f=\${Version}|\${source:Package}|\${source:Version}
                             ${package}
@@ -26,11 +28,12 @@ if(NOT EXISTS ${qt_notices}/qt-build.txt)
                         "scripts/build-windows-libraries")
 endif()
 file(READ ${qt_notices}/qt-build.txt MERABOR_QT_BUILD)
+set(MERABOR_QT_VERSION ${Qt6_VERSION})
 string(REGEX MATCH "qt6-base ([^ \n]+)" _ "${MERABOR_QT_BUILD}")
 set(MERABOR_QT_PACKAGE_VERSION ${CMAKE_MATCH_1})
 merabor_debian_version(qt6-translations-l10n MERABOR_QT_TRANSLATIONS_VERSION)
 
-# The runtime's DLLs and the Debian packages that hold them, each with its copyright file.
+# The Debian packages of the runtime linked in, each with its copyright file.
 set(gcc_runtime_package gcc-mingw-w64-i686-posix-runtime)
 set(mingw_runtime_package mingw-w64-i686-dev)
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)

@@ -16,6 +16,13 @@ add_test(NAME common_controls_test COMMAND common_controls_test)
 # so told, a planted library is what a bare LoadLibrary would take.
 set_tests_properties(common_controls_test PROPERTIES ENVIRONMENT "WINEDLLOVERRIDES=comctl32=n,b")
 
+# The system DLLs loaded only when first called, linked as every program of the build is.
+add_executable(delay_load_test windows/delay_load_test.cpp)
+target_link_libraries(delay_load_test PRIVATE GTest::gtest_main
+    winmm userenv comdlg32 netapi32 wtsapi32 authz dxgi d3d11 dxguid)
+merabor_windows_program(delay_load_test)
+add_test(NAME delay_load_test COMMAND delay_load_test)
+
 # The start routine's call, to the system's library, as Wine's traces show it.
 add_test(NAME start_routine_initialises_common_controls
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/start_routine_trace_test.sh
@@ -44,15 +51,18 @@ add_test(NAME packaged_program_starts_and_exits
 add_test(NAME packaged_notices_cover_every_file
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/notices_test.py
             ${MERABOR_PACKAGE_DIR})
+find_program(MERABOR_OBJDUMP ${MERABOR_WINDOWS_TRIPLE}-objdump REQUIRED)
+add_test(NAME packaged_program_is_one_file
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/one_file_test.py
+            ${MERABOR_PACKAGE_DIR} ${MERABOR_OBJDUMP})
 set_tests_properties(packaged_resources packaged_program_starts_and_exits
-    packaged_notices_cover_every_file PROPERTIES FIXTURES_REQUIRED windows_package)
+    packaged_notices_cover_every_file packaged_program_is_one_file
+    PROPERTIES FIXTURES_REQUIRED windows_package)
 
 # The setup program, run in the same prefix as a user would: on its own, since it changes the
 # prefix's registry and Start menu.
-# Run by the test itself, from no folder of the build: linked with everything it needs.
 add_executable(shortcut_target windows/shortcut_target.cpp)
 target_link_libraries(shortcut_target PRIVATE ole32 uuid shell32)
-target_link_options(shortcut_target PRIVATE -static)
 add_test(NAME setup_installs_upgrades_and_uninstalls
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/setup_test.py
             ${MERABOR_SETUP} ${MERABOR_PACKAGE_DIR} ${PROJECT_SOURCE_DIR}/cmake/make-setup.cmake

@@ -11,21 +11,14 @@ import os
 import subprocess
 import sys
 
-QT = ["licences/qt/Qt-LGPL-3.0-only.txt", "licences/qt/Qt-GPL-3.0-only.txt", "licences/NOTICE.txt"]
-GCC_RUNTIME = ["licences/mingw-w64/gcc-runtime.txt", "LICENSE.txt", "licences/NOTICE.txt"]
-
-# Each shipped program or DLL, and the files that give its licence and notices.
+# Each shipped program or DLL, and the files that give the licences and notices of all that is
+# in it: merabor.exe holds the program, Qt and the MinGW runtime.
 NOTICES = {
     "merabor.exe": ["LICENSE.txt", "licences/NOTICE.txt",
+                    "licences/qt/Qt-LGPL-3.0-only.txt", "licences/qt/Qt-GPL-3.0-only.txt",
+                    "licences/qt/Qt-third-party.txt",
+                    "licences/mingw-w64/gcc-runtime.txt",
                     "licences/mingw-w64/mingw-w64-runtime.txt"],
-    "Qt6Core.dll": QT + ["licences/qt/Qt6Core.dll.txt"],
-    "Qt6Gui.dll": QT + ["licences/qt/Qt6Gui.dll.txt"],
-    "Qt6Widgets.dll": QT + ["licences/qt/Qt6Widgets.dll.txt"],
-    "platforms/qwindows.dll": QT + ["licences/qt/qwindows.dll.txt"],
-    "styles/qwindowsvistastyle.dll": QT + ["licences/qt/qwindowsvistastyle.dll.txt"],
-    "libgcc_s_dw2-1.dll": GCC_RUNTIME,
-    "libstdc++-6.dll": GCC_RUNTIME,
-    "libwinpthread-1.dll": ["licences/mingw-w64/mingw-w64-runtime.txt", "licences/NOTICE.txt"],
 }
 
 # What some notices must say, as the parts they cover are known to be made.
@@ -33,10 +26,13 @@ MUST_SAY = {
     "LICENSE.txt": ["GNU GENERAL PUBLIC LICENSE", "Version 3, 29 June 2007"],
     "licences/qt/Qt-LGPL-3.0-only.txt": ["GNU LESSER GENERAL PUBLIC LICENSE", "Version 3"],
     "licences/qt/Qt-GPL-3.0-only.txt": ["GNU GENERAL PUBLIC LICENSE", "Version 3"],
-    "licences/qt/Qt6Core.dll.txt": ["PCRE2", "zlib", "Double", "TinyCBOR", "Unicode"],
-    "licences/qt/Qt6Gui.dll.txt": ["FreeType", "HarfBuzz", "libpng", "ICC"],
+    "licences/qt/Qt-third-party.txt": ["PCRE2", "zlib", "Double", "TinyCBOR", "Unicode",
+                                       "FreeType", "libpng", "ICC"],
     "licences/mingw-w64/gcc-runtime.txt": ["GCC RUNTIME LIBRARY EXCEPTION", "Version 3.1"],
     "licences/mingw-w64/mingw-w64-runtime.txt": ["winpthreads"],
+    # Qt is linked in, and the notice says how a user relinks the program with a changed Qt.
+    "licences/NOTICE.txt": ["linked into merabor.exe", "linking the program again",
+                            "scripts/build-windows-libraries", "scripts/package-windows"],
 }
 
 failures = []
@@ -71,6 +67,8 @@ def main():
     for binary, covering in NOTICES.items():
         for name in covering:
             check(text(name).strip() != "", f"{binary}: {name} is missing or empty")
+            check(name in notice or name == "licences/NOTICE.txt",
+                  f"licences/NOTICE.txt does not point to {name}")
         check(os.path.basename(binary) in notice, f"licences/NOTICE.txt does not name {binary}")
     for name, phrases in MUST_SAY.items():
         lower = text(name).lower()
@@ -79,8 +77,6 @@ def main():
     # The notice names the source Qt was built from: Debian's qt6-base of the Qt installed here.
     check(f"qt6-base {installed_version('qt6-base-dev')}" in notice,
           "licences/NOTICE.txt does not name the source package Qt was built from")
-    check("scripts/build-windows-libraries" in notice,
-          "licences/NOTICE.txt does not say how Qt is built again")
 
     if failures:
         sys.exit(f"{len(failures)} checks failed")

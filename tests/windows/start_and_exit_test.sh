@@ -1,24 +1,41 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts a merabor.exe under Wine from its own folder, with nothing else on Wine's search path,
-# on the test run's display: its window "Мерабор за мерни единици" must appear, and a click on
-# "Изход" must end the program with exit code 0.
+# Starts merabor.exe under Wine as a user starts it from a USB stick: the file alone, copied into
+# a folder of its own whose name has a space and Cyrillic letters, with nothing on Wine's search
+# path, on the test run's display. Its window "Мерабор за мерни единици" must appear, with no
+# Direct3D, DXGI or OpenGL library loaded by then; a click on "Изход" must end the program with
+# exit code 0; and the folder must hold nothing but the program afterwards.
 #   start_and_exit_test.sh MERABOR_EXE
 set -uo pipefail
-program_file=$1
 tests=$(cd "$(dirname "$0")/.." && pwd)
 . "$tests/program_window.sh"
 : "${DISPLAY:?a display is needed}"
 unset WINEPATH
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+stick="$work/USB стик"
+mkdir "$stick"
+cp "$1" "$stick/merabor.exe"
 
 # Started through wine-run, which runs Wine only in a prefix made for the run; the process keeps
-# the number it is started with, which its window carries.
-cd "$(dirname "$program_file")" || exit 1
-"$tests/../cmake/wine-run" "./$(basename "$program_file")" &
+# the number it is started with, which its window carries. Wine's trace of loaded libraries
+# goes to a file of its own.
+cd "$stick" || exit 1
+WINEDEBUG=-all,+loaddll "$tests/../cmake/wine-run" ./merabor.exe 2>"$work/loaded" &
 program=$!
 window=$(program_window "$program" 60)
 if [ -z "$window" ]; then echo "the window did not appear"; kill "$program"; exit 1; fi
+loaded=$(grep -o 'Loaded L"[^"]*"' "$work/loaded" | sed 's/.*\\//; s/"$//' | tr 'A-Z' 'a-z')
+if ! grep -qx merabor.exe <<<"$loaded"; then
+    echo "Wine's trace of loaded libraries is missing:"; cat "$work/loaded"; kill "$program"; exit 1
+fi
+graphics=$(grep -E '^(d3d[0-9]*|dxgi|wined3d|opengl32)\.dll$' <<<"$loaded")
+if [ -n "$graphics" ]; then
+    echo "loaded before the window was shown:" $graphics; kill "$program"; exit 1
+fi
 exit_through_button "$program" "$window" || { kill "$program"; exit 1; }
 wait "$program"
 status=$?
 [ "$status" -eq 0 ] || { echo "the program ended with exit code $status"; exit 1; }
+left=$(ls -A "$stick")
+[ "$left" = merabor.exe ] || { echo "the program's folder now holds:" $left; exit 1; }
