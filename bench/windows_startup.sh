@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Start-up time (until the window is mapped) and peak resident memory of the Windows program as
+# shipped, beside a plain Win32 window with one edit box and one button (plain_window.c), both
+# under Wine on a virtual display, started in turns; prints the medians and the ratios. Wine runs
+# in a prefix made for the benchmark, with its server started beforehand, so that neither
+# program pays for starting it.
+#   windows_startup.sh STARTUP_PROBE MERABOR_EXE PLAIN_WINDOW_EXE [ROUNDS]
+set -euo pipefail
+probe=$(realpath "$1")
+program=$(realpath "$2")
+floor=$(realpath "$3")
+rounds=${4:-11}
+wine_run=$(cd "$(dirname "$0")/../cmake" && pwd)/wine-run
+work=$(mktemp -d)
+export WINEPREFIX=$work/wine WINEDEBUG=-all
+finish() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init 2>/dev/null
+wineserver --wait
+touch "$WINEPREFIX/.merabor-test-prefix"
+
+xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash -c '
+    set -e
+    probe=$1 wine_run=$2 program=$3 floor=$4 rounds=$5
+    wineserver -p
+    # Once each beforehand, not counted: the first start of a program fills caches.
+    "$probe" "$wine_run" "$program" >/dev/null
+    "$probe" "$wine_run" "$floor" >/dev/null
+    for _ in $(seq 1 "$rounds"); do
+        echo "program $("$probe" "$wine_run" "$program")"
+        echo "floor $("$probe" "$wine_run" "$floor")"
+    done
+' bash "$probe" "$wine_run" "$program" "$floor" "$rounds" >"$work/results" 2>"$work/messages" || {
+    # What Wine and the programs said is shown only when a run failed: Qt warns of every call
+    # Wine does not implement.
+    cat "$work/messages" >&2
+    exit 1
+}
+
+median() {  # median of column $2 for the rows named $1
+    awk -v who="$1" -v column="$2" '$1 == who { print $column }' "$work/results" | sort -g |
+        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+program_ms=$(median program 2)
+floor_ms=$(median floor 2)
+program_kib=$(median program 3)
+floor_kib=$(median floor 3)
+echo "Under Wine, start-up until the window is mapped, median of $rounds runs each, in turns:"
+awk -v p="$program_ms" -v f="$floor_ms" \
+    'BEGIN { printf "  merabor.exe %8.1f ms    plain Win32 window %8.1f ms    ratio %.2f\n", p, f, p / f }'
+awk -v p="$program_kib" -v f="$floor_kib" \
+    'BEGIN { printf "  merabor.exe %8.1f MiB   plain Win32 window %8.1f MiB   ratio %.2f (peak resident)\n", p / 1024, f / 1024, p / f }'
