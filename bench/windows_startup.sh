@@ -41,16 +41,5 @@ xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash -c '
     exit 1
 }
 
-median() {  # median of column $2 for the rows named $1
-    awk -v who="$1" -v column="$2" '$1 == who { print $column }' "$work/results" | sort -g |
-        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-program_ms=$(median program 2)
-floor_ms=$(median floor 2)
-program_kib=$(median program 3)
-floor_kib=$(median floor 3)
-echo "Under Wine, start-up until the window is mapped, median of $rounds runs each, in turns:"
-awk -v p="$program_ms" -v f="$floor_ms" \
-    'BEGIN { printf "  merabor.exe %8.1f ms    plain Win32 window %8.1f ms    ratio %.2f\n", p, f, p / f }'
-awk -v p="$program_kib" -v f="$floor_kib" \
-    'BEGIN { printf "  merabor.exe %8.1f MiB   plain Win32 window %8.1f MiB   ratio %.2f (peak resident)\n", p / 1024, f / 1024, p / f }'
+. "$(dirname "$0")/startup_medians.sh"
+print_startup_medians "$work/results" "$rounds" "Under Wine" merabor.exe "plain Win32 window"

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program as users get it: the target windows_package lays out a folder that runs
-# on a Windows machine with nothing else installed (merabor.exe, Qt, its plugins and the MinGW
-# runtime, all stripped, with their licences) in dist/, a zip of it, and a setup program that
-# installs it, all three the same to the byte from the same commit.
+# on a Windows machine with nothing else installed (merabor.exe, with Qt and the MinGW runtime
+# linked in, stripped, and the licences of all it holds) in dist/, a zip of it, and a setup
+# program that installs it, all three the same to the byte from the same commit.
 find_program(MAKENSIS makensis REQUIRED)
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(MERABOR_WINDOWS_ARCH x86)

@@ -51,10 +51,7 @@ export program_window_functions=$(dirname "$0")/program_window.sh
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash -c '
     set -u
     . "$program_window_functions"
-    $command &
-    program=$!
-    window=$(program_window "$program" 20)
-    if [ -z "$window" ]; then echo "the window did not appear"; kill "$program"; exit 1; fi
+    start_program_window 20 $command || exit 1
     class=$(xprop -id "$window" WM_CLASS)
     case "$class" in
         *"\"$window_class\""*) ;;
@@ -67,6 +64,5 @@ xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash -c '
         echo "the window is $WIDTH x $HEIGHT, not 451 wide with a menu bar above 225"
         kill "$program"; exit 1
     fi
-    exit_through_button "$program" "$window" || { kill "$program"; exit 1; }
-    wait "$program"
+    end_program_through_button
 '

@@ -16,12 +16,8 @@ export command=$(sed -n 's/^Exec=//p' "$entry") program_window_functions=$tests/
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash -c '
     set -u
     . "$program_window_functions"
-    $command &
-    program=$!
-    window=$(program_window "$program" 20)
-    if [ -z "$window" ]; then echo "the window did not appear"; kill "$program"; exit 1; fi
-    exit_through_button "$program" "$window" || { kill "$program"; exit 1; }
-    wait "$program"
+    start_program_window 20 $command || exit 1
+    end_program_through_button
 '
 . /etc/os-release
 echo "$(basename "$deb") installs, starts and ends on $PRETTY_NAME"

@@ -41,3 +41,26 @@ exit_through_button() {
     echo "the program did not end"
     return 1
 }
+
+# Starts COMMAND (its words as given: a desktop entry's Exec line is split on spaces) and waits up
+# to SECONDS for its window. Sets `program` to its process and `window` to its window; if no
+# window appears, ends the program and fails.
+#   start_program_window SECONDS COMMAND [ARGUMENT...]
+start_program_window() {
+    local seconds=$1
+    shift
+    "$@" &
+    program=$!
+    window=$(program_window "$program" "$seconds")
+    [ -n "$window" ] && return 0
+    echo "the window did not appear"
+    kill "$program"
+    return 1
+}
+
+# Ends the program that start_program_window started, with "Изход", and returns its exit code.
+#   end_program_through_button
+end_program_through_button() {
+    exit_through_button "$program" "$window" || { kill "$program"; return 1; }
+    wait "$program"
+}

@@ -21,10 +21,8 @@ cp "$1" "$stick/merabor.exe"
 # the number it is started with, which its window carries. Wine's trace of loaded libraries
 # goes to a file of its own.
 cd "$stick" || exit 1
-WINEDEBUG=-all,+loaddll "$tests/../cmake/wine-run" ./merabor.exe 2>"$work/loaded" &
-program=$!
-window=$(program_window "$program" 60)
-if [ -z "$window" ]; then echo "the window did not appear"; kill "$program"; exit 1; fi
+WINEDEBUG=-all,+loaddll start_program_window 60 "$tests/../cmake/wine-run" ./merabor.exe \
+    2>"$work/loaded" || exit 1
 loaded=$(grep -o 'Loaded L"[^"]*"' "$work/loaded" | sed 's/.*\\//; s/"$//' | tr 'A-Z' 'a-z')
 if ! grep -qx merabor.exe <<<"$loaded"; then
     echo "Wine's trace of loaded libraries is missing:"; cat "$work/loaded"; kill "$program"; exit 1
@@ -33,8 +31,7 @@ graphics=$(grep -E '^(d3d[0-9]*|dxgi|wined3d|opengl32)\.dll$' <<<"$loaded")
 if [ -n "$graphics" ]; then
     echo "loaded before the window was shown:" $graphics; kill "$program"; exit 1
 fi
-exit_through_button "$program" "$window" || { kill "$program"; exit 1; }
-wait "$program"
+end_program_through_button
 status=$?
 [ "$status" -eq 0 ] || { echo "the program ended with exit code $status"; exit 1; }
 left=$(ls -A "$stick")
