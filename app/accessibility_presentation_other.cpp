@@ -6,4 +6,4 @@
 // Orca, through AT-SPI, has been heard reading the program's own interfaces right: the unit
 // list named by its unit, the scroll bar as a spin button over the units, the menu entry as a
 // check box.
-void ChooseAccessibilityPresentation() { InstallAccessibleInterfaces(); }
+void ChooseAccessibilityPresentation() { InstallAccessibleInterfaces(ScreenReaderBridge::AtSpi); }

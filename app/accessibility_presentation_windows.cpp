@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility_presentation.h"
 
-// Qt's standard presentation, which Windows screen readers know. The program's own interfaces
-// were written for and heard with Orca; no Windows screen reader has been heard reading them,
-// and one may read the unit list, whose value is a number from -1 to 32, as a range.
-void ChooseAccessibilityPresentation() {}
+#include "accessible_factory.h"
+
+// Windows screen readers read the program through Qt's UI Automation bridge, which turns a
+// numeric value into a range and has a unit list's new value said as it is chosen: the unit
+// list and the scroll bar present themselves accordingly (accessible_factory.h).
+void ChooseAccessibilityPresentation() {
+    InstallAccessibleInterfaces(ScreenReaderBridge::UiAutomation);
+}

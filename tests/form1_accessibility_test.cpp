@@ -125,7 +125,7 @@ class Form1AccessibilityTest : public Form1Fixture {
 
   private slots:
     // As the start routine does where these interfaces are the platform's choice.
-    void initTestCase() { InstallAccessibleInterfaces(); }
+    void initTestCase() { InstallAccessibleInterfaces(ScreenReaderBridge::AtSpi); }
 
     // The list is named after the unit it shows, so that a screen reader reads it out when it
     // changes; its purpose stays in the description, said whenever the list gets the focus.

@@ -44,8 +44,9 @@ class ProgramStartTest : public QObject {
         QVERIFY(form.isNull());  // the window and its controls are released
     }
 
-    // The start routine chooses how the controls present themselves to assistive technology:
-    // Qt's standard presentation on Windows, the program's own elsewhere.
+    // The start routine chooses how the controls present themselves to assistive technology, for
+    // the platform's bridge: on Windows, UI Automation, where the unit list is named by its
+    // purpose and nothing has a numeric value; elsewhere AT-SPI, where both have one.
     void controlsPresentThemselvesAsChosenForThePlatform() {
         mMain::Main();
         std::unique_ptr<Form1> form(StartedWindow());
@@ -54,12 +55,17 @@ class ProgramStartTest : public QObject {
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(p.Combo1());
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.VScroll1());
         QVERIFY(list != nullptr && bar != nullptr);
-#ifdef MERABOR_EXPECT_STANDARD_ACCESSIBILITY
-        QVERIFY(list->valueInterface() == nullptr);
-        QCOMPARE(bar->role(), QAccessible::ScrollBar);
-#else
-        QVERIFY(list->valueInterface() != nullptr);
         QCOMPARE(bar->role(), QAccessible::SpinBox);
+        p.Combo1()->setCurrentIndex(1);
+        QCOMPARE(list->text(QAccessible::Value), "Киловат");
+#ifdef MERABOR_EXPECT_UI_AUTOMATION_PRESENTATION
+        QCOMPARE(list->text(QAccessible::Name), "Мерна единица");
+        QVERIFY(list->valueInterface() == nullptr);
+        QVERIFY(bar->valueInterface() == nullptr);
+#else
+        QCOMPARE(list->text(QAccessible::Name), "Киловат");
+        QVERIFY(list->valueInterface() != nullptr);
+        QVERIFY(bar->valueInterface() != nullptr);
 #endif
     }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QString>
 
 // The unit list: a drop-down list that reports every choice of a row exactly once. The user's
 // pick of a new row changes the index and then activates the row; a pick of the row already
@@ -14,6 +15,9 @@ class UnitList : public QComboBox {
     explicit UnitList(QWidget* parent = nullptr);
     void showPopup() override;
 
+  protected:
+    bool event(QEvent* event) override;
+
   signals:
     void chosen();
 
@@ -21,4 +25,8 @@ class UnitList : public QComboBox {
     // Whether the index has changed since the list last opened: an activation after a change
     // belongs to that change, which has already been reported.
     bool changedSinceOpened = false;
+
+    QString AccessibleName();
+    void TellNameIfChanged();
+    QString toldName;  // the accessible name last told, or found before the first change
 };

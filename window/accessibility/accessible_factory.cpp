@@ -33,12 +33,15 @@ QWidget* ProgramMenuOwning(QAction* action) {
     return nullptr;
 }
 
+// The bridge the interfaces are made for; a factory Qt calls is a plain function.
+ScreenReaderBridge installedBridge = ScreenReaderBridge::AtSpi;
+
 // Qt asks once per object, with the name of each class of it, most derived first.
 QAccessibleInterface* ProgramInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String("UnitList"))
+    if (className == QLatin1String("UnitList") && installedBridge == ScreenReaderBridge::AtSpi)
         return new UnitListAccessible(static_cast<UnitList*>(object));
     if (className == QLatin1String("UnitStepper"))
-        return new UnitStepperAccessible(static_cast<UnitStepper*>(object));
+        return new UnitStepperAccessible(static_cast<UnitStepper*>(object), installedBridge);
     if (className == QLatin1String("ProgramMenu"))
         return new MenuAccessible(static_cast<ProgramMenu*>(object));
     if (className == QLatin1String("QLabel") && qobject_cast<QStatusBar*>(object->parent()))
@@ -53,4 +56,7 @@ QAccessibleInterface* ProgramInterface(const QString& className, QObject* object
 
 }  // namespace
 
-void InstallAccessibleInterfaces() { QAccessible::installFactory(ProgramInterface); }
+void InstallAccessibleInterfaces(ScreenReaderBridge bridge) {
+    installedBridge = bridge;
+    QAccessible::installFactory(ProgramInterface);
+}

@@ -4,8 +4,8 @@
 #include "unit_stepper.h"
 
 // A change of the text is told by the bar itself, whether or not this interface exists yet.
-UnitStepperAccessible::UnitStepperAccessible(UnitStepper* bar)
-    : QAccessibleWidget(bar, QAccessible::SpinBox) {}
+UnitStepperAccessible::UnitStepperAccessible(UnitStepper* bar, ScreenReaderBridge bridge)
+    : QAccessibleWidget(bar, QAccessible::SpinBox), bridge(bridge) {}
 
 UnitStepper* UnitStepperAccessible::bar() const { return static_cast<UnitStepper*>(widget()); }
 
@@ -25,8 +25,10 @@ QAccessible::State UnitStepperAccessible::state() const {
 }
 
 void* UnitStepperAccessible::interface_cast(QAccessible::InterfaceType t) {
-    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (bridge == ScreenReaderBridge::AtSpi) {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    }
     return QAccessibleWidget::interface_cast(t);
 }
 

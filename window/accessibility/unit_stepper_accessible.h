@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 
 #include "read_only_text.h"
+#include "screen_reader_bridge.h"
 
 class UnitStepper;
 
@@ -19,7 +20,7 @@ class UnitStepperAccessible : public QAccessibleWidget,
                               public QAccessibleValueInterface,
                               public ReadOnlyText {
   public:
-    explicit UnitStepperAccessible(UnitStepper* bar);
+    UnitStepperAccessible(UnitStepper* bar, ScreenReaderBridge bridge);
 
     using ReadOnlyText::text;
     QString text(QAccessible::Text t) const override;
@@ -40,4 +41,6 @@ class UnitStepperAccessible : public QAccessibleWidget,
 
   private:
     UnitStepper* bar() const;
+
+    ScreenReaderBridge bridge;
 };
