@@ -70,3 +70,34 @@ add_test(NAME setup_installs_upgrades_and_uninstalls
             $<TARGET_FILE:shortcut_target>)
 set_tests_properties(setup_installs_upgrades_and_uninstalls PROPERTIES
     FIXTURES_REQUIRED windows_package RUN_SERIAL ON)
+
+# What a Windows screen reader is given through UI Automation: the program's providers and
+# events, read in its own process through the tests' own UI Automation core.
+add_library(uia_recording_core SHARED windows/uia_recording_core.cpp windows/uia_recording.h)
+set_target_properties(uia_recording_core PROPERTIES PREFIX "" OUTPUT_NAME uiautomationcore)
+target_link_options(uia_recording_core PRIVATE -Wl,--kill-at)
+target_link_libraries(uia_recording_core PRIVATE oleaut32 uuid)
+# UI Automation's interfaces as Qt declares them; nothing of Qt is linked in.
+target_include_directories(uia_recording_core PRIVATE
+    $<TARGET_PROPERTY:Qt6::GuiPrivate,INTERFACE_INCLUDE_DIRECTORIES>)
+add_executable(ui_automation_test windows/ui_automation_test.cpp windows/uia_recording.h
+    form1_probe.h)
+set_target_properties(ui_automation_test PROPERTIES AUTOMOC ON)
+target_include_directories(ui_automation_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(ui_automation_test PRIVATE merabor_start Qt6::Test Qt6::GuiPrivate
+    oleaut32 uuid)
+merabor_windows_test_program(ui_automation_test)
+add_test(NAME ui_automation_presentation
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/ui_automation_test.sh
+            $<TARGET_FILE:ui_automation_test> $<TARGET_FILE:uia_recording_core> ${wine_run})
+set_tests_properties(ui_automation_presentation PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=windows;${c_locale}" LABELS wine_current)
+
+# The program as shipped, read from another process by the system's own client.
+add_executable(uia_client_test windows/uia_client_test.cpp windows/uia_client.h)
+target_link_libraries(uia_client_test PRIVATE GTest::gtest ole32 oleaut32 uuid)
+add_test(NAME packaged_program_read_by_ui_automation_client
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/uia_client_test.sh $<TARGET_FILE:uia_client_test>
+            ${MERABOR_PACKAGE_DIR}/merabor.exe ${wine_run})
+set_tests_properties(packaged_program_read_by_ui_automation_client PROPERTIES
+    FIXTURES_REQUIRED windows_package LABELS wine_current)

@@ -117,20 +117,25 @@ void Form1::ApplyResultBoxColours() {
 }
 
 void Form1::WriteAuthorInfo() {
-    ui->Res1->setText(kAuthorInfo.name);
-    ui->Res2->setText(kAuthorInfo.email);
-    ui->Res3->setText(kAuthorInfo.telephone);
-    ui->Res4->setText(kAuthorInfo.town);
+    WriteResult(ui->Res1, kAuthorInfo.name);
+    WriteResult(ui->Res2, kAuthorInfo.email);
+    WriteResult(ui->Res3, kAuthorInfo.telephone);
+    WriteResult(ui->Res4, kAuthorInfo.town);
+}
+
+// A box is written only when its text changes: a screen reader is told of every text written,
+// and would hear of a change where there is none.
+void Form1::WriteResult(QLineEdit* box, const QString& text) {
+    if (box->text() != text) box->setText(text);
+    box->setCursorPosition(0);  // a long result shows its number, not its end
 }
 
 void Form1::Command1_Click() {
     const merabor::ResultTexts texts =
         merabor::Calculate(ui->Combo1->currentIndex(), ui->Text1->text().toStdString(),
                            NumberConventionsOf(QLocale::system()));
-    for (std::size_t i = 0; i < resultBoxes.size(); ++i) {
-        resultBoxes[i]->setText(QString::fromStdString(texts[i]));
-        resultBoxes[i]->setCursorPosition(0);  // a long result shows its number, not its end
-    }
+    for (std::size_t i = 0; i < resultBoxes.size(); ++i)
+        WriteResult(resultBoxes[i], QString::fromStdString(texts[i]));
 }
 
 void Form1::Text1_Change() {
@@ -167,7 +172,7 @@ void Form1::mnuAutomat_Click() {
 
 void Form1::Command3_Click() {
     WriteAuthorInfo();
-    ui->Res5->clear();
+    WriteResult(ui->Res5, QString());
 }
 
 void Form1::mnuAbout_Click() { Command3_Click(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 #include <array>
 #include <memory>
 
@@ -31,6 +32,7 @@ class Form1 : public QMainWindow {
     void ConnectHandlers();
     void ApplyResultBoxColours();
     void WriteAuthorInfo();
+    static void WriteResult(QLineEdit* box, const QString& text);
 
     // One handler per control event.
     void Command1_Click();  // calculate
