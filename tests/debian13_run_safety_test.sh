@@ -22,14 +22,8 @@ export MERABOR_CACHE=$cache
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# The mounts at or below $1, from the kernel's own list (\040 is a space, read back by printf).
-mounts_below() {
-    local target
-    while read -r _ _ _ _ target _; do
-        target=$(printf '%b' "$target")
-        if [[ $target == "$1" || $target == "$1"/* ]]; then echo "$target"; fi
-    done </proc/self/mountinfo
-}
+# The mounts at or below $1, if any.
+mounts_below() { "$scripts/mounts-below" "$1" || true; }
 # The processes whose root folder is at or below $1.
 processes_in() {
     local process where
@@ -45,7 +39,7 @@ dev_listing() {
 
 finish() {
     local target
-    for target in $(mounts_below "$work" | sort -r); do umount -l "$target" || true; done
+    mounts_below "$work" | sort -r | while read -r target; do umount -l "$target" || true; done
     if [ -z "$(mounts_below "$work")" ]; then rm -rf --one-file-system "$work"; fi
 }
 trap finish EXIT
