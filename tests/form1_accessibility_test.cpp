@@ -32,8 +32,9 @@ struct SeenEvent {
     QString text;                      // the text interface's whole text, if there is one
     std::optional<QVariant> value;     // the value interface's value, if there is one
     QAccessible::State changedStates;  // for a state change
-    QString removed;                   // for a text update: the text before
-    QString inserted;                  // and after
+    QString removed;                   // for a text update: the text before,
+    QString inserted;                  // after,
+    int position;                      // and where in the text they begin
 };
 
 std::vector<SeenEvent>& SeenEvents() {
@@ -48,7 +49,7 @@ class EventRecorder : public QAccessibleBridge {
         QAccessibleInterface* iface = event->accessibleInterface();
         if (iface == nullptr || !iface->isValid()) return;
         SeenEvent seen{
-            event->type(), iface->object(), iface->text(QAccessible::Name), {}, {}, {}, {}, {}};
+            event->type(), iface->object(), iface->text(QAccessible::Name), {}, {}, {}, {}, {}, {}};
         if (QAccessibleTextInterface* text = iface->textInterface())
             seen.text = text->text(0, text->characterCount());
         if (QAccessibleValueInterface* value = iface->valueInterface())
@@ -59,6 +60,7 @@ class EventRecorder : public QAccessibleBridge {
             const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
             seen.removed = update->textRemoved();
             seen.inserted = update->textInserted();
+            seen.position = update->changePosition();
         }
         SeenEvents().push_back(seen);
     }
@@ -264,12 +266,13 @@ class Form1AccessibilityTest : public Form1Fixture {
         QCOMPARE(changes[0].text, unit);
         QCOMPARE(changes[0].value->toInt(), p().VScroll1()->value());
         QCOMPARE(Iface(p().Combo1())->text(QAccessible::Value), unit);  // the list follows
-        // Its text changes with it, and a reader keeping texts is told what it was and is.
+        // Its text changes with it, and a reader keeping texts is told what it was and is: the
+        // whole of it, from its first character.
         const auto retexts = SeenSince(mark, p().VScroll1(), QAccessible::TextUpdated);
         QCOMPARE(retexts.size(), std::size_t{1});
         QCOMPARE(retexts[0].removed, before);
         QCOMPARE(retexts[0].inserted, unit);
-        QVERIFY(retexts[0].removed != retexts[0].inserted);
+        QCOMPARE(retexts[0].position, 0);
         QCOMPARE(retexts[0].text, unit);
         QVERIFY(Iface(p().VScroll1())->state().editable);
     }
