@@ -105,7 +105,7 @@ done
 if [ -n "$(processes_in "$root")" ] && kill -0 "$run" 2>/dev/null; then
     sleep 2
     kill -KILL "$run"
-    wait "$run" || true
+    { wait "$run"; } 2>/dev/null || true  # without the shell's word that it was killed
     nothing_left_by "the killed run"
 else
     fail "the suite never began in the root for the run to be killed: $(tail -n 5 "$work/killed.log")"
