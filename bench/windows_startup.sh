@@ -3,25 +3,24 @@
 # Start-up time (until the window is mapped) and peak resident memory of the Windows program as
 # shipped, beside a plain Win32 window with one edit box and one button (plain_window.c), both
 # under Wine on a virtual display, started in turns; prints the medians and the ratios. Wine runs
-# in a prefix made for the benchmark, with its server started beforehand, so that neither
-# program pays for starting it.
+# in a prefix made for the benchmark (scripts/new-wine-prefix), with its server started
+# beforehand, so that neither program pays for starting it.
 #   windows_startup.sh STARTUP_PROBE MERABOR_EXE PLAIN_WINDOW_EXE [ROUNDS]
 set -euo pipefail
 probe=$(realpath "$1")
 program=$(realpath "$2")
 floor=$(realpath "$3")
 rounds=${4:-11}
-wine_run=$(cd "$(dirname "$0")/../cmake" && pwd)/wine-run
+source=$(cd "$(dirname "$0")/.." && pwd)
+wine_run=$source/cmake/wine-run
 work=$(mktemp -d)
-export WINEPREFIX=$work/wine WINEDEBUG=-all
 finish() {
-    wineserver -k 2>/dev/null || true
+    WINEPREFIX=$work/wine wineserver -k 2>/dev/null || true
     rm -rf "$work"
 }
 trap finish EXIT
-WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init 2>/dev/null
-wineserver --wait
-touch "$WINEPREFIX/.merabor-test-prefix"
+WINEPREFIX=$("$source/scripts/new-wine-prefix" "$work/wine")
+export WINEPREFIX WINEDEBUG=-all
 
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash -c '
     set -e

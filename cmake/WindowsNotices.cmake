@@ -23,6 +23,7 @@ endfunction()
 
 get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
 set(qt_notices ${qt_prefix}/notices)
+set(MERABOR_QT_NOTICES_DIR ${qt_notices})  # what the tests compare the shipped notices with
 if(NOT EXISTS ${qt_notices}/qt-build.txt)
     message(FATAL_ERROR "Qt for Windows in ${qt_prefix} has no notices; build it again with "
                         "scripts/build-windows-libraries")

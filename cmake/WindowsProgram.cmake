@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What every Windows program of the build is linked with, the program and its tests alike: Qt
-# and the MinGW runtime statically (-static, for the whole build), Direct3D 9 as the program has
-# it (app/direct3d9_stub.cpp), and some system DLLs loaded only when first called.
+# and the MinGW runtime statically (-static, for the whole build), and some system DLLs loaded
+# only when first called.
 #
 # Qt imports them for what this window does not do at start, or never does: Direct3D 11 and
 # DXGI for rendering through its RHI, whose loading brings in Wine's whole Direct3D and OpenGL
@@ -51,7 +51,6 @@ set(MERABOR_DELAY_LOAD_STUBS ${MERABOR_DELAY_LOAD_DIR}/keep-delay-load-stubs.ld)
 file(WRITE ${MERABOR_DELAY_LOAD_STUBS} "EXTERN(\n    ${stubs}\n)\n")
 
 function(merabor_windows_program target)
-    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/app/direct3d9_stub.cpp)
     # Searched before the system's import libraries of the same names.
     target_link_directories(${target} BEFORE PRIVATE ${MERABOR_DELAY_LOAD_DIR})
     target_link_options(${target} PRIVATE ${MERABOR_DELAY_LOAD_STUBS})

@@ -50,7 +50,8 @@ add_test(NAME packaged_program_starts_and_exits
             ${MERABOR_PACKAGE_DIR}/merabor.exe)
 add_test(NAME packaged_notices_cover_every_file
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/notices_test.py
-            ${MERABOR_PACKAGE_DIR})
+            ${MERABOR_PACKAGE_DIR} ${MERABOR_QT_NOTICES_DIR} ${MERABOR_GCC_RUNTIME_PACKAGE}
+            ${MERABOR_MINGW_RUNTIME_PACKAGE})
 find_program(MERABOR_OBJDUMP ${MERABOR_WINDOWS_TRIPLE}-objdump REQUIRED)
 add_test(NAME packaged_program_is_one_file
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/one_file_test.py

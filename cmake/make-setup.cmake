@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the setup program for a folder laid out as the Windows package: lists the folder's
-# files for resources/merabor-setup.nsi, so that the uninstaller removes exactly those, and runs
-# makensis on it.
+# files for resources/merabor-setup.nsi, so that the uninstaller removes exactly those, gives it
+# the program's name (resources/program-name), and runs makensis on it.
 #   cmake -DMAKENSIS=... -DFOLDER=... -DICON=... -DVERSION_TEXT=... -DVERSION_NUMBER=...
 #         -DOUTFILE=... -P make-setup.cmake
-get_filename_component(script ${CMAKE_CURRENT_LIST_DIR}/../resources/merabor-setup.nsi ABSOLUTE)
+get_filename_component(resources ${CMAKE_CURRENT_LIST_DIR}/../resources ABSOLUTE)
+set(script ${resources}/merabor-setup.nsi)
+file(STRINGS ${resources}/program-name product REGEX "^[^#]" ENCODING UTF-8)
 file(GLOB_RECURSE files RELATIVE ${FOLDER} ${FOLDER}/*)
 list(SORT files)
 
@@ -38,7 +40,7 @@ string(APPEND uninstall "!macroend\n")
 
 get_filename_component(output_dir ${OUTFILE} DIRECTORY)
 set(list_file ${output_dir}/setup-files.nsh)
-file(WRITE ${list_file} "${install}${uninstall}")
+file(WRITE ${list_file} "!define PRODUCT \"${product}\"\n${install}${uninstall}")
 execute_process(
     COMMAND ${MAKENSIS} -V2 -DPACKAGE_DIR=${FOLDER} -DFILES=${list_file} -DICON=${ICON}
             -DVERSION_TEXT=${VERSION_TEXT} -DVERSION_NUMBER=${VERSION_NUMBER} -DOUTFILE=${OUTFILE}

@@ -11,7 +11,8 @@
 ;
 ; makensis defines (cmake/make-setup.cmake passes them):
 ;   PACKAGE_DIR     the folder to install, as the Windows package lays it out
-;   FILES           an include file with the macros InstallFiles and UninstallFiles
+;   FILES           an include file that defines PRODUCT, the program's name (the title of its
+;                   window), and the macros InstallFiles and UninstallFiles
 ;   ICON            the program's .ico
 ;   VERSION_TEXT    the version as users read it, e.g. 1.00.0065
 ;   VERSION_NUMBER  the same in four numbers, e.g. 1.0.0.65
@@ -23,7 +24,7 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true
 
-!define PRODUCT "Мерабор за мерни единици"
+!include /CHARSET=UTF8 "${FILES}"
 !define PUBLISHER "Merabor developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Merabor"
 
@@ -44,7 +45,6 @@ VIAddVersionKey /LANG=1026 "ProductVersion" "${VERSION_TEXT}"
 !include "LogicLib.nsh"
 !include "MUI2.nsh"
 !include "WinMessages.nsh"
-!include "${FILES}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"

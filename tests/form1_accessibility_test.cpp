@@ -16,6 +16,7 @@
 #include <set>
 
 #include "accessible_factory.h"
+#include "announcement_timer.h"
 #include "form1_fixture.h"
 #include "menu_accessible.h"
 #include "menu_item_accessible.h"
@@ -32,8 +33,9 @@ struct SeenEvent {
     QString text;                      // the text interface's whole text, if there is one
     std::optional<QVariant> value;     // the value interface's value, if there is one
     QAccessible::State changedStates;  // for a state change
-    QString removed;                   // for a text update: the text before
-    QString inserted;                  // and after
+    QString removed;                   // for a text update: the text before,
+    QString inserted;                  // after,
+    int position;                      // and where in the text they begin
 };
 
 std::vector<SeenEvent>& SeenEvents() {
@@ -48,7 +50,7 @@ class EventRecorder : public QAccessibleBridge {
         QAccessibleInterface* iface = event->accessibleInterface();
         if (iface == nullptr || !iface->isValid()) return;
         SeenEvent seen{
-            event->type(), iface->object(), iface->text(QAccessible::Name), {}, {}, {}, {}, {}};
+            event->type(), iface->object(), iface->text(QAccessible::Name), {}, {}, {}, {}, {}, {}};
         if (QAccessibleTextInterface* text = iface->textInterface())
             seen.text = text->text(0, text->characterCount());
         if (QAccessibleValueInterface* value = iface->valueInterface())
@@ -59,6 +61,7 @@ class EventRecorder : public QAccessibleBridge {
             const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
             seen.removed = update->textRemoved();
             seen.inserted = update->textInserted();
+            seen.position = update->changePosition();
         }
         SeenEvents().push_back(seen);
     }
@@ -107,6 +110,26 @@ std::vector<SeenEvent> SeenSince(std::size_t mark, QObject* object, QAccessible:
     }
     return found;
 }
+
+// A timer for the announcements on a clock the test moves, not the machine's: keys typed by the
+// test then land at the times it says, however slowly a busy machine delivers them.
+class ManualTimer : public AnnouncementTimer {
+  public:
+    void Start(std::chrono::milliseconds delay) override { due = now + delay; }
+    void Stop() override { due.reset(); }
+    // Moves the clock on by `time`, and times out if that reaches the time due.
+    void Pass(std::chrono::milliseconds time) {
+        now += time;
+        if (due && *due <= now) {
+            due.reset();
+            emit timeout();
+        }
+    }
+
+  private:
+    std::chrono::milliseconds now{0};
+    std::optional<std::chrono::milliseconds> due;
+};
 
 }  // namespace
 
@@ -264,12 +287,13 @@ class Form1AccessibilityTest : public Form1Fixture {
         QCOMPARE(changes[0].text, unit);
         QCOMPARE(changes[0].value->toInt(), p().VScroll1()->value());
         QCOMPARE(Iface(p().Combo1())->text(QAccessible::Value), unit);  // the list follows
-        // Its text changes with it, and a reader keeping texts is told what it was and is.
+        // Its text changes with it, and a reader keeping texts is told what it was and is: the
+        // whole of it, from its first character.
         const auto retexts = SeenSince(mark, p().VScroll1(), QAccessible::TextUpdated);
         QCOMPARE(retexts.size(), std::size_t{1});
         QCOMPARE(retexts[0].removed, before);
         QCOMPARE(retexts[0].inserted, unit);
-        QVERIFY(retexts[0].removed != retexts[0].inserted);
+        QCOMPARE(retexts[0].position, 0);
         QCOMPARE(retexts[0].text, unit);
         QVERIFY(Iface(p().VScroll1())->state().editable);
     }
@@ -423,7 +447,11 @@ class Form1AccessibilityTest : public Form1Fixture {
     // With automatic calculation on, a new unit's results are said once the unit itself has
     // been told; typing is not followed key by key, but once it pauses.
     void automaticModeAnnouncesNewUnitsAndPausedTyping() {
+        using std::chrono::milliseconds;
+        constexpr milliseconds kPause = ResultsAnnouncer::kTypingPause;
         auto* announcer = form->findChild<ResultsAnnouncer*>();
+        auto* clock = new ManualTimer;
+        announcer->SetTimer(clock);
         QSignalSpy announced(announcer, &ResultsAnnouncer::announced);
         std::size_t eventsBeforeAnnouncement = 0;
         connect(announcer, &ResultsAnnouncer::announced,
@@ -436,8 +464,9 @@ class Form1AccessibilityTest : public Form1Fixture {
 
         const std::size_t mark = SeenEvents().size();
         QTest::keyClick(p().Combo1(), Qt::Key_Down);
-        QCOMPARE(announced.count(), 0);  // not within the key's own event
-        QTRY_COMPARE(announced.count(), 1);
+        QCOMPARE(announced.count(), 0);  // not within the key's own event, but right after it
+        clock->Pass(milliseconds{0});
+        QCOMPARE(announced.count(), 1);
         QCOMPARE(announced[0][0].toString(), "12000 ват; 0.012 мгват; 16.32 К.С");
         const auto unitTold = SeenSince(mark, p().Combo1(), QAccessible::ValueChanged);
         QCOMPARE(unitTold.size(), std::size_t{1});
@@ -449,13 +478,19 @@ class Form1AccessibilityTest : public Form1Fixture {
         }
         QVERIFY(unitToldFirst);
 
+        // Keys a little less than a pause apart: together longer than one, but never a pause.
         QTest::keyClick(p().Text1(), Qt::Key_End);
-        QTest::keyClicks(p().Text1(), "50");              // 1250
+        QTest::keyClick(p().Text1(), '5');  // 125
+        clock->Pass(kPause - milliseconds{1});
+        QTest::keyClick(p().Text1(), '0');  // 1250
+        clock->Pass(kPause - milliseconds{1});
         QTest::keyClick(p().Text1(), Qt::Key_Backspace);  // 125
+        clock->Pass(kPause - milliseconds{1});
         QCOMPARE(announced.count(), 1);
-        QTRY_COMPARE(announced.count(), 2);
+        clock->Pass(milliseconds{1});  // the pause
+        QCOMPARE(announced.count(), 2);
         QCOMPARE(announced[1][0].toString(), "125000 ват; 0.125 мгват; 170 К.С");
-        QTest::qWait(2 * int(ResultsAnnouncer::kTypingPause.count()));
+        clock->Pass(10 * kPause);
         QCOMPARE(announced.count(), 2);  // one announcement for the whole burst of keys
     }
 

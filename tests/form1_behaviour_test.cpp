@@ -2,6 +2,7 @@
 // How Form1 behaves: load state, list and scroll bar in step, auto mode, calculation, the about
 // action, the abbreviation message and exit.
 #include "form1_fixture.h"
+#include "program_name.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class Form1BehaviourTest : public Form1Fixture {
 
   private slots:
     void loadState() {
-        QCOMPARE(form->windowTitle(), "Мерабор за мерни единици");
+        QCOMPARE(form->windowTitle(), QString::fromUtf8(kProgramName));
         QStringList rows;
         for (int i = 0; i < p().Combo1()->count(); ++i) rows << p().Combo1()->itemText(i);
         QCOMPARE(rows, kUnitRowTexts);

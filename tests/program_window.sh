@@ -1,13 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that drive the started program on an X display.
 
-# Prints the id of the visible window "Мерабор за мерни единици" of the process PID, waiting up
-# to SECONDS for it; prints nothing if none appears. The window of another program of the same
-# title (a test running beside) is never taken.
+# The program's name, which is its window's title.
+program_name=$(grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../resources/program-name")
+
+# Prints the id of the visible window of the process PID titled with the program's name, waiting
+# up to SECONDS for it; prints nothing if none appears. The window of another program of the
+# same title (a test running beside) is never taken.
 #   program_window PID SECONDS
 program_window() {
     timeout "$2" xdotool search --sync --all --onlyvisible --pid "$1" \
-        --name '^Мерабор за мерни единици$' | head -n 1
+        --name "^$program_name\$" | head -n 1
 }
 
 # Clicks "Изход" in the program's window WINDOW. The button stands at 360,176 (81 x 25) in the

@@ -12,6 +12,7 @@
 #include "calculate.h"
 #include "locale_conventions.h"
 #include "program_icon.h"
+#include "program_name.h"
 #include "results_announcer.h"
 #include "ui_form1.h"
 #include "unit_catalogue.h"
@@ -30,6 +31,7 @@ Form1::Form1(QWidget* parent)
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::Form1>()) {
     ui->setupUi(this);
+    setWindowTitle(QString::fromUtf8(kProgramName));
     resultBoxes = {ui->Res1, ui->Res2, ui->Res3, ui->Res4, ui->Res5};
     announcer = new ResultsAnnouncer(resultBoxes, this);
     // An echo line is the whole input and a suffix: the boxes must hold more than Text1 does.

@@ -27,6 +27,10 @@ from desktop_session import DesktopSession, SetupError  # noqa: E402
 STEP_TIMEOUT = 30  # seconds for Orca to say something expected
 WHOLE_TIMEOUT = 480  # seconds for the whole test, below the time CTest allows it
 PURPOSE = "Мерна единица"
+# The program's name, which is its window's title.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources",
+                       "program-name"), encoding="utf-8") as f:
+    PROGRAM_NAME = next(line.strip() for line in f if not line.startswith("#"))
 # The first ten rows of the unit list, as the Down key reaches them from no unit.
 FIRST_ROWS = ["Ват", "Киловат", "Мегават", "К.С", None, "Инч", "Милиметри", "Сантиметри",
               "Метри", "Километър"]  # None: a separator row, which shows dashes
@@ -90,7 +94,7 @@ class ScreenReaderTest:
 
     def run(self):
         self.says(self.s.start_program, "the window opens on the value box",
-                  "Мерабор за мерни единици", "Стойност")
+                  PROGRAM_NAME, "Стойност")
 
         # The unit list: its purpose when reached, then each unit the Down key chooses.
         self.says(self.key("Tab"), "Tab to the list says its purpose", PURPOSE)

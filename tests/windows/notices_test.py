@@ -1,38 +1,34 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Every program and DLL in the Windows folder is covered by the notices shipped beside it: the
-table below says which licence files cover which file. A file in the folder that the table does
-not name fails the test, so that a DLL added later comes with its notice; so does a notice that
-is missing, empty or silent on what it covers.
+"""The notices shipped in the Windows folder say what this build put in it, checked against
+what the build knows rather than against the words of the notice's template:
+  - every file in the folder is the program or a notice the table below names, and each of
+    those is there, not empty, and named by licences/NOTICE.txt: a file added later without
+    its notice, or a notice left behind, fails;
+  - the versions NOTICE.txt gives are those dpkg reports for the packages the build took Qt,
+    its translation and the MinGW-w64 runtime from, and its account of how Qt was built is the
+    Qt build's own;
+  - the notices of Qt and of the third-party code in it are what the collector wrote when Qt
+    was built (every component it found), and the licences of the program and of the runtime
+    are the files they come from.
 
-  notices_test.py PACKAGE_FOLDER
+  notices_test.py PACKAGE_FOLDER QT_NOTICES_FOLDER GCC_RUNTIME_PACKAGE MINGW_RUNTIME_PACKAGE
 """
 import os
+import re
 import subprocess
 import sys
 
-# Each shipped program or DLL, and the files that give the licences and notices of all that is
-# in it: merabor.exe holds the program, Qt and the MinGW runtime.
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Each shipped program, and the files that give the licences and notices of all that is in it:
+# merabor.exe holds the program, Qt and the MinGW runtime.
 NOTICES = {
     "merabor.exe": ["LICENSE.txt", "licences/NOTICE.txt",
                     "licences/qt/Qt-LGPL-3.0-only.txt", "licences/qt/Qt-GPL-3.0-only.txt",
                     "licences/qt/Qt-third-party.txt",
                     "licences/mingw-w64/gcc-runtime.txt",
                     "licences/mingw-w64/mingw-w64-runtime.txt"],
-}
-
-# What some notices must say, as the parts they cover are known to be made.
-MUST_SAY = {
-    "LICENSE.txt": ["GNU GENERAL PUBLIC LICENSE", "Version 3, 29 June 2007"],
-    "licences/qt/Qt-LGPL-3.0-only.txt": ["GNU LESSER GENERAL PUBLIC LICENSE", "Version 3"],
-    "licences/qt/Qt-GPL-3.0-only.txt": ["GNU GENERAL PUBLIC LICENSE", "Version 3"],
-    "licences/qt/Qt-third-party.txt": ["PCRE2", "zlib", "Double", "TinyCBOR", "Unicode",
-                                       "FreeType", "libpng", "ICC"],
-    "licences/mingw-w64/gcc-runtime.txt": ["GCC RUNTIME LIBRARY EXCEPTION", "Version 3.1"],
-    "licences/mingw-w64/mingw-w64-runtime.txt": ["winpthreads"],
-    # Qt is linked in, and the notice says how a user relinks the program with a changed Qt.
-    "licences/NOTICE.txt": ["linked into merabor.exe", "linking the program again",
-                            "scripts/build-windows-libraries", "scripts/package-windows"],
 }
 
 failures = []
@@ -44,43 +40,69 @@ def check(condition, message):
         print("FAIL:", message)
 
 
-def installed_version(package):
-    return subprocess.run(["dpkg-query", "-W", "-f=${Version}", package], check=True,
-                          capture_output=True, text=True).stdout
+def package(name):
+    """An installed package's version, and its source package's name and version."""
+    fields = subprocess.run(
+        ["dpkg-query", "-W", "-f=${Version}|${source:Package}|${source:Version}", name],
+        check=True, capture_output=True, text=True).stdout
+    return fields.split("|")
+
+
+def read(path):
+    return open(path, "rb").read() if os.path.isfile(path) else None
 
 
 def main():
-    folder = sys.argv[1]
-    binaries = sorted(os.path.relpath(os.path.join(d, f), folder).replace(os.sep, "/")
-                      for d, _, files in os.walk(folder) for f in files
-                      if f.lower().endswith((".exe", ".dll")))
-    for binary in binaries:
-        check(binary in NOTICES, f"{binary} is shipped with no notice in the table")
-    for binary in NOTICES:
-        check(binary in binaries, f"{binary} is in the table but not in the folder")
+    folder, qt_notices, gcc_runtime, mingw_runtime = sys.argv[1:5]
+    shipped = sorted(os.path.relpath(os.path.join(d, f), folder).replace(os.sep, "/")
+                     for d, _, files in os.walk(folder) for f in files)
+    covered = set(NOTICES) | {name for names in NOTICES.values() for name in names}
+    for name in shipped:
+        check(name in covered, f"{name} is shipped, but neither a program with its notices nor "
+                               "a notice of one")
+    notice = (read(os.path.join(folder, "licences/NOTICE.txt")) or b"").decode("utf-8")
+    for name in sorted(covered):
+        check(name in shipped and read(os.path.join(folder, name)).strip() != b"",
+              f"{name} is missing or empty")
+        check(name in notice or name == "licences/NOTICE.txt",
+              f"licences/NOTICE.txt does not name {name}")
 
-    def text(name):
-        path = os.path.join(folder, name)
-        return open(path, encoding="utf-8", errors="replace").read() if os.path.isfile(path) else ""
+    # The versions of what is linked in, as dpkg knows them.
+    qt_version, qt_source, qt_source_version = package("qt6-base-dev")
+    upstream = re.sub(r"^[0-9]+:|[+~-].*$", "", qt_version)
+    said = [f"Qt {upstream},", f"{qt_source} {qt_source_version}"]
+    translations_version, _, _ = package("qt6-translations-l10n")
+    said.append(f"qt6-translations-l10n {translations_version}")
+    for runtime in (gcc_runtime, mingw_runtime):
+        version, source, source_version = package(runtime)
+        said += [f"{runtime} {version}", f"{source} {source_version}"]
+    flowing = " ".join(notice.split())  # a name and its version may be on two lines
+    for words in said:
+        check(words in flowing, f"licences/NOTICE.txt does not say {words!r}")
 
-    notice = text("licences/NOTICE.txt")
-    for binary, covering in NOTICES.items():
-        for name in covering:
-            check(text(name).strip() != "", f"{binary}: {name} is missing or empty")
-            check(name in notice or name == "licences/NOTICE.txt",
-                  f"licences/NOTICE.txt does not point to {name}")
-        check(os.path.basename(binary) in notice, f"licences/NOTICE.txt does not name {binary}")
-    for name, phrases in MUST_SAY.items():
-        lower = text(name).lower()
-        for phrase in phrases:
-            check(phrase.lower() in lower, f"{name} does not say {phrase!r}")
-    # The notice names the source Qt was built from: Debian's qt6-base of the Qt installed here.
-    check(f"qt6-base {installed_version('qt6-base-dev')}" in notice,
-          "licences/NOTICE.txt does not name the source package Qt was built from")
+    # What was known when Qt was built: how (NOTICE.txt says it), and the notices of Qt and of
+    # the third-party code it is built from.
+    collected = sorted(os.listdir(qt_notices))
+    check("Qt-third-party.txt" in collected, f"the collector wrote no notices in {qt_notices}")
+    for name in collected:
+        written = read(os.path.join(qt_notices, name))
+        if name == "qt-build.txt":
+            check(written.decode("utf-8").strip() in notice,
+                  "licences/NOTICE.txt does not say how Qt was built, as the Qt build does")
+        else:
+            check(read(os.path.join(folder, "licences/qt", name)) == written,
+                  f"licences/qt/{name} is not the notice written when Qt was built")
+    for name, origin in [("LICENSE.txt", os.path.join(HERE, "..", "..", "LICENSE")),
+                         ("licences/mingw-w64/gcc-runtime.txt",
+                          f"/usr/share/doc/{gcc_runtime}/copyright"),
+                         ("licences/mingw-w64/mingw-w64-runtime.txt",
+                          f"/usr/share/doc/{mingw_runtime}/copyright")]:
+        check(read(os.path.join(folder, name)) == read(origin), f"{name} is not {origin}")
 
     if failures:
         sys.exit(f"{len(failures)} checks failed")
-    print(f"Each of the {len(binaries)} programs and DLLs is covered by its notices")
+    print(f"Each of the {len(shipped)} files in the folder is covered by notices that say what "
+          "the build put in it")
 
 
 if __name__ == "__main__":

@@ -22,12 +22,14 @@ import sys
 import tempfile
 import time
 
-PRODUCT = "Мерабор за мерни единици"
 UNINSTALL_ROOTS = [r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall",
                    r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"]
 SHELL_FOLDERS = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders"
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The program's name: its window's title, the shortcut's and the uninstall entry's.
+with open(os.path.join(HERE, "..", "..", "resources", "program-name"), encoding="utf-8") as f:
+    PRODUCT = next(line.strip() for line in f if not line.startswith("#"))
 # Every run of Wine goes through wine-run, which runs it only in a prefix made for the run.
 WINE = os.path.join(HERE, "..", "..", "cmake", "wine-run")
 START_AND_EXIT = os.path.join(HERE, "start_and_exit_test.sh")

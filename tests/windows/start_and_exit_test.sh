@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts merabor.exe under Wine as a user starts it from a USB stick: the file alone, copied into
 # a folder of its own whose name has a space and Cyrillic letters, with nothing on Wine's search
-# path, on the test run's display. Its window "Мерабор за мерни единици" must appear, with no
-# Direct3D, DXGI or OpenGL library loaded by then; a click on "Изход" must end the program with
-# exit code 0; and the folder must hold nothing but the program afterwards.
+# path, on the test run's display. Its window, titled with the program's name, must appear, with
+# no Direct3D, DXGI or OpenGL library loaded by then; a click on "Изход" must end the program
+# with exit code 0; and the folder must hold nothing but the program afterwards.
 #   start_and_exit_test.sh MERABOR_EXE
 set -uo pipefail
 tests=$(cd "$(dirname "$0")/.." && pwd)

@@ -6,14 +6,22 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "announcement_timer.h"
+
 ResultsAnnouncer::ResultsAnnouncer(const std::array<QLineEdit*, 5>& boxes, QObject* parent)
     : QObject(parent), boxes(boxes) {
-    pending.setSingleShot(true);
-    connect(&pending, &QTimer::timeout, this, &ResultsAnnouncer::AnnounceNow);
+    SetTimer(new EventLoopAnnouncementTimer(this));
+}
+
+void ResultsAnnouncer::SetTimer(AnnouncementTimer* timer) {
+    delete pending;
+    pending = timer;
+    pending->setParent(this);
+    connect(pending, &AnnouncementTimer::timeout, this, &ResultsAnnouncer::AnnounceNow);
 }
 
 void ResultsAnnouncer::AnnounceNow() {
-    pending.stop();
+    pending->Stop();
     const QString message = Message();
     if (message.isEmpty()) return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -24,9 +32,9 @@ void ResultsAnnouncer::AnnounceNow() {
     emit announced(message);
 }
 
-void ResultsAnnouncer::AnnounceOnceTheUnitIsTold() { pending.start(0); }
+void ResultsAnnouncer::AnnounceOnceTheUnitIsTold() { pending->Start(std::chrono::milliseconds{0}); }
 
-void ResultsAnnouncer::AnnounceWhenTypingPauses() { pending.start(kTypingPause); }
+void ResultsAnnouncer::AnnounceWhenTypingPauses() { pending->Start(kTypingPause); }
 
 // A semicolon between results: a comma may be the decimal separator inside one.
 QString ResultsAnnouncer::Message() const {

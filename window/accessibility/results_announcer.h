@@ -3,10 +3,10 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <array>
 #include <chrono>
 
+class AnnouncementTimer;
 class QLineEdit;
 
 // Has a screen reader say the results, politely (after what it is saying), in the order of the
@@ -33,6 +33,9 @@ class ResultsAnnouncer : public QObject {
     // After a keystroke in automatic mode.
     void AnnounceWhenTypingPauses();
 
+    // Times the announcements to come with `timer` from now on, which the announcer then owns.
+    void SetTimer(AnnouncementTimer* timer);
+
   signals:
     // Every announcement, as the screen reader is asked to say it.
     void announced(const QString& message);
@@ -41,5 +44,5 @@ class ResultsAnnouncer : public QObject {
     QString Message() const;
 
     std::array<QLineEdit*, 5> boxes;
-    QTimer pending;  // an announcement to come, replaced by the next one asked for
+    AnnouncementTimer* pending = nullptr;  // an announcement to come, replaced by the next one
 };
