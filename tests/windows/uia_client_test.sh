@@ -12,4 +12,6 @@ if [ "${major:-0}" -ge 10 ]; then
     filter='FlatClient.*:ComClient.*'
 fi
 echo "$version: $filter"
-"$3" "$1" "$(winepath -w "$2" 2>/dev/null)" --gtest_filter="$filter"
+# The program's file as Windows programs under Wine see it, on drive Z:, the machine's root.
+program=$(realpath "$2")
+"$3" "$1" "Z:${program//\//\\}" --gtest_filter="$filter"
