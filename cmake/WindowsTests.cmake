@@ -60,6 +60,17 @@ set_tests_properties(packaged_resources packaged_program_starts_and_exits
     packaged_notices_cover_every_file packaged_program_is_one_file
     PROPERTIES FIXTURES_REQUIRED windows_package)
 
+# Tests labelled wine_current run twice: under the machine's Wine, as every test here, and under
+# the current Wine of the Debian 13 root (scripts/test-debian13 --wine, which runs
+# `ctest -L wine_current` there on this build, with dist/ as the host made it: the fixture
+# windows_package is not set up again in the root). See the README for what they can rely on.
+add_test(NAME packaged_program_computes
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/packaged_program_computes_test.sh
+            ${MERABOR_PACKAGE_DIR}/merabor.exe)
+set_tests_properties(packaged_program_computes PROPERTIES
+    FIXTURES_REQUIRED windows_package LABELS wine_current ENVIRONMENT "${c_locale}"
+    RUN_SERIAL ON)
+
 # The setup program, run in the same prefix as a user would: on its own, since it changes the
 # prefix's registry and Start menu.
 add_executable(shortcut_target windows/shortcut_target.cpp)

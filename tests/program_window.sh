@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that drive the started program on an X display.
+program_window_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # The program's name, which is its window's title.
 program_name=$(grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../resources/program-name")
@@ -13,20 +14,26 @@ program_window() {
         --name "^$program_name\$" | head -n 1
 }
 
-# Clicks "Изход" in the program's window WINDOW. The button stands at 360,176 (81 x 25) in the
-# client area, 451 x 225, at the bottom of the window, whose frame, if it has one (a Wine window
-# with no window manager draws its own), is as wide on every side.
-#   click_exit_button WINDOW
-click_exit_button() {
+# Clicks, in the program's window WINDOW, the point X,Y of the window's layout (window/form1.ui:
+# the coordinates of its controls, in the area of 451 x 225 below the menu bar that holds them
+# and the status bar). That area is at the bottom of the window, whose frame, if it has one (a
+# Wine window with no window manager draws its own), is as wide on every side.
+#   click_in_window WINDOW X Y
+click_in_window() {
     local WIDTH HEIGHT X Y SCREEN WINDOW frame
     eval "$(xdotool getwindowgeometry --shell "$1")"
     frame=$(((WIDTH - 451) / 2))
     if [ "$frame" -lt 0 ] || [ "$HEIGHT" -le $((225 + 2 * frame)) ]; then
-        echo "the window is $WIDTH x $HEIGHT: no room for a client area of 451 x 225"
+        echo "the window is $WIDTH x $HEIGHT: no room for an area of 451 x 225"
         return 1
     fi
-    xdotool mousemove --window "$1" $((frame + 360 + 81 / 2)) \
-        $((HEIGHT - frame - 225 + 176 + 25 / 2)) click 1
+    xdotool mousemove --window "$1" $((frame + $2)) $((HEIGHT - frame - 225 + $3)) click 1
+}
+
+# Clicks "Изход", which stands at 360,176 (81 x 25), in the program's window WINDOW.
+#   click_exit_button WINDOW
+click_exit_button() {
+    click_in_window "$1" $((360 + 81 / 2)) $((176 + 25 / 2))
 }
 
 # Clicks "Изход" in WINDOW until the process PID has ended, a few times at most: a click that
@@ -61,9 +68,59 @@ start_program_window() {
     return 1
 }
 
+# Starts the Windows program MERABOR_EXE as a user starts it from a USB stick: the file alone,
+# copied into FOLDER (made if missing), which becomes the working folder, and started there under
+# Wine through cmake/wine-run (which runs Wine only in a prefix made for the test run), with
+# nothing on Wine's search path. Waits up to a minute for its window, as start_program_window,
+# which sets `program` (the process keeps the number it is started with, which its window
+# carries) and `window`.
+#   start_windows_program MERABOR_EXE FOLDER
+start_windows_program() {
+    mkdir -p "$2" && cp "$1" "$2/merabor.exe" && cd "$2" || return 1
+    unset WINEPATH
+    start_program_window 60 "$program_window_dir/../cmake/wine-run" ./merabor.exe
+}
+
 # Ends the program that start_program_window started, with "Изход", and returns its exit code.
 #   end_program_through_button
 end_program_through_button() {
     exit_through_button "$program" "$window" || { kill "$program"; return 1; }
     wait "$program"
+}
+
+# The controls of the window that a test clicks, by their name in window/form1.ui, each as the
+# point at its middle: click_in_window WINDOW ${control[Command1]}.
+declare -gA control=(
+    [Text1]="120 25" [Combo1]="332 26" [Command1]="356 148" [Command2]="400 188"
+    [Res1]="120 57" [Res2]="120 81" [Res3]="120 105" [Res4]="120 129" [Res5]="120 153"
+)
+
+# What a result box says, read back as a user would: clicked, all its text selected and copied,
+# and the clipboard read from X (Wine hands the Windows clipboard to X). Before the copy the
+# clipboard is given a text of the test's own, which no box can hold: a box with nothing in it
+# copies nothing, and is taken as empty when the clipboard still holds that text two seconds
+# after the keys. Prints the text; fails if the clipboard cannot be read.
+#   box_text WINDOW NAME
+box_text() {
+    local mark="(nothing copied from $2)" owner text attempt
+    printf %s "$mark" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+    owner=$!
+    for attempt in $(seq 1 50); do
+        [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$mark" ] && break
+        [ "$attempt" -lt 50 ] || { echo "the clipboard was not taken by xclip" >&2; return 1; }
+        sleep 0.1
+    done
+    # shellcheck disable=SC2086
+    click_in_window "$1" ${control[$2]} || return 1
+    xdotool key ctrl+a ctrl+c
+    text=$mark
+    for attempt in $(seq 1 20); do
+        sleep 0.1
+        text=$(xclip -selection clipboard -o -target UTF8_STRING 2>/dev/null) || text=$mark
+        [ "$text" = "$mark" ] || break
+    done
+    kill "$owner" 2>/dev/null
+    wait "$owner" 2>/dev/null
+    [ "$text" = "$mark" ] && text=
+    printf '%s\n' "$text"
 }

@@ -10,19 +10,12 @@ set -uo pipefail
 tests=$(cd "$(dirname "$0")/.." && pwd)
 . "$tests/program_window.sh"
 : "${DISPLAY:?a display is needed}"
-unset WINEPATH
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 stick="$work/USB стик"
-mkdir "$stick"
-cp "$1" "$stick/merabor.exe"
 
-# Started through wine-run, which runs Wine only in a prefix made for the run; the process keeps
-# the number it is started with, which its window carries. Wine's trace of loaded libraries
-# goes to a file of its own.
-cd "$stick" || exit 1
-WINEDEBUG=-all,+loaddll start_program_window 60 "$tests/../cmake/wine-run" ./merabor.exe \
-    2>"$work/loaded" || exit 1
+# Wine's trace of loaded libraries goes to a file of its own.
+WINEDEBUG=-all,+loaddll start_windows_program "$1" "$stick" 2>"$work/loaded" || exit 1
 loaded=$(grep -o 'Loaded L"[^"]*"' "$work/loaded" | sed 's/.*\\//; s/"$//' | tr 'A-Z' 'a-z')
 if ! grep -qx merabor.exe <<<"$loaded"; then
     echo "Wine's trace of loaded libraries is missing:"; cat "$work/loaded"; kill "$program"; exit 1
