@@ -79,53 +79,28 @@ struct IUIAutomationTreeWalker : IUnknown {
                                                             IUIAutomationElement** next) = 0;
 };
 
-struct IUIAutomationFocusChangedEventHandler : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE HandleFocusChangedEvent(IUIAutomationElement* sender) = 0;
-};
-
 struct IUIAutomation : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE Placeholder0() = 0;  // CompareElements
     virtual HRESULT STDMETHODCALLTYPE Placeholder1() = 0;  // CompareRuntimeIds
     virtual HRESULT STDMETHODCALLTYPE GetRootElement(IUIAutomationElement** root) = 0;
     virtual HRESULT STDMETHODCALLTYPE ElementFromHandle(HWND window,
                                                         IUIAutomationElement** element) = 0;
-    virtual HRESULT STDMETHODCALLTYPE Placeholder4() = 0;   // ElementFromPoint
-    virtual HRESULT STDMETHODCALLTYPE Placeholder5() = 0;   // GetFocusedElement
-    virtual HRESULT STDMETHODCALLTYPE Placeholder6() = 0;   // GetRootElementBuildCache
-    virtual HRESULT STDMETHODCALLTYPE Placeholder7() = 0;   // ElementFromHandleBuildCache
-    virtual HRESULT STDMETHODCALLTYPE Placeholder8() = 0;   // ElementFromPointBuildCache
-    virtual HRESULT STDMETHODCALLTYPE Placeholder9() = 0;   // GetFocusedElementBuildCache
-    virtual HRESULT STDMETHODCALLTYPE Placeholder10() = 0;  // CreateTreeWalker
+    virtual HRESULT STDMETHODCALLTYPE Placeholder4() = 0;  // ElementFromPoint
+    virtual HRESULT STDMETHODCALLTYPE Placeholder5() = 0;  // GetFocusedElement
+    virtual HRESULT STDMETHODCALLTYPE Placeholder6() = 0;  // GetRootElementBuildCache
+    virtual HRESULT STDMETHODCALLTYPE Placeholder7() = 0;  // ElementFromHandleBuildCache
+    virtual HRESULT STDMETHODCALLTYPE Placeholder8() = 0;  // ElementFromPointBuildCache
+    virtual HRESULT STDMETHODCALLTYPE Placeholder9() = 0;  // GetFocusedElementBuildCache
+    virtual HRESULT STDMETHODCALLTYPE CreateTreeWalker(IUIAutomationCondition* condition,
+                                                       IUIAutomationTreeWalker** walker) = 0;
     virtual HRESULT STDMETHODCALLTYPE Placeholder11() = 0;  // get_ControlViewWalker
     virtual HRESULT STDMETHODCALLTYPE Placeholder12() = 0;  // get_ContentViewWalker
-    virtual HRESULT STDMETHODCALLTYPE get_RawViewWalker(IUIAutomationTreeWalker** walker) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Placeholder13() = 0;  // get_RawViewWalker
     virtual HRESULT STDMETHODCALLTYPE Placeholder14() = 0;  // get_RawViewCondition
     virtual HRESULT STDMETHODCALLTYPE Placeholder15() = 0;  // get_ControlViewCondition
     virtual HRESULT STDMETHODCALLTYPE Placeholder16() = 0;  // get_ContentViewCondition
     virtual HRESULT STDMETHODCALLTYPE Placeholder17() = 0;  // CreateCacheRequest
     virtual HRESULT STDMETHODCALLTYPE CreateTrueCondition(IUIAutomationCondition** condition) = 0;
-    virtual HRESULT STDMETHODCALLTYPE Placeholder19() = 0;  // CreateFalseCondition
-    virtual HRESULT STDMETHODCALLTYPE Placeholder20() = 0;  // CreatePropertyCondition
-    virtual HRESULT STDMETHODCALLTYPE Placeholder21() = 0;  // CreatePropertyConditionEx
-    virtual HRESULT STDMETHODCALLTYPE Placeholder22() = 0;  // CreateAndCondition
-    virtual HRESULT STDMETHODCALLTYPE Placeholder23() = 0;  // CreateAndConditionFromArray
-    virtual HRESULT STDMETHODCALLTYPE Placeholder24() = 0;  // CreateAndConditionFromNativeArray
-    virtual HRESULT STDMETHODCALLTYPE Placeholder25() = 0;  // CreateOrCondition
-    virtual HRESULT STDMETHODCALLTYPE Placeholder26() = 0;  // CreateOrConditionFromArray
-    virtual HRESULT STDMETHODCALLTYPE Placeholder27() = 0;  // CreateOrConditionFromNativeArray
-    virtual HRESULT STDMETHODCALLTYPE Placeholder28() = 0;  // CreateNotCondition
-    virtual HRESULT STDMETHODCALLTYPE Placeholder29() = 0;  // AddAutomationEventHandler
-    virtual HRESULT STDMETHODCALLTYPE Placeholder30() = 0;  // RemoveAutomationEventHandler
-    virtual HRESULT STDMETHODCALLTYPE Placeholder31() = 0;  // AddPropertyChangedEventHandler...
-    virtual HRESULT STDMETHODCALLTYPE Placeholder32() = 0;  // AddPropertyChangedEventHandler
-    virtual HRESULT STDMETHODCALLTYPE Placeholder33() = 0;  // RemovePropertyChangedEventHandler
-    virtual HRESULT STDMETHODCALLTYPE Placeholder34() = 0;  // AddStructureChangedEventHandler
-    virtual HRESULT STDMETHODCALLTYPE Placeholder35() = 0;  // RemoveStructureChangedEventHandler
-    virtual HRESULT STDMETHODCALLTYPE AddFocusChangedEventHandler(
-        void* cacheRequest, IUIAutomationFocusChangedEventHandler* handler) = 0;
-    virtual HRESULT STDMETHODCALLTYPE
-    RemoveFocusChangedEventHandler(IUIAutomationFocusChangedEventHandler* handler) = 0;
-    virtual HRESULT STDMETHODCALLTYPE RemoveAllEventHandlers() = 0;
 };
 
 // {ff48dba4-60ef-4201-aa87-54103eef594e}
@@ -134,6 +109,3 @@ inline constexpr CLSID kCuiAutomation = {
 // {30cbe57d-d9d0-452a-ab13-7ac5ac4825ee}
 inline constexpr IID kIidUiAutomation = {
     0x30cbe57d, 0xd9d0, 0x452a, {0xab, 0x13, 0x7a, 0xc5, 0xac, 0x48, 0x25, 0xee}};
-// {c270f6b5-5c69-4290-9745-7a7f97169468}
-inline constexpr IID kIidFocusChangedEventHandler = {
-    0xc270f6b5, 0x5c69, 0x4290, {0x97, 0x45, 0x7a, 0x7f, 0x97, 0x16, 0x94, 0x68}};
