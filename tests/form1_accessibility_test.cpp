@@ -34,6 +34,10 @@ struct SeenEvent {
     QAccessible::State changedStates;  // for a state change
     QString removed;                   // for a text update: the text before
     QString inserted;                  // and after
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QString message;  // for an announcement: what is to be said, and how urgently
+    QAccessible::AnnouncementPoliteness politeness = QAccessible::AnnouncementPoliteness::Polite;
+#endif
 };
 
 std::vector<SeenEvent>& SeenEvents() {
@@ -47,8 +51,10 @@ class EventRecorder : public QAccessibleBridge {
     void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
         QAccessibleInterface* iface = event->accessibleInterface();
         if (iface == nullptr || !iface->isValid()) return;
-        SeenEvent seen{
-            event->type(), iface->object(), iface->text(QAccessible::Name), {}, {}, {}, {}, {}};
+        SeenEvent seen{};
+        seen.type = event->type();
+        seen.object = iface->object();
+        seen.name = iface->text(QAccessible::Name);
         if (QAccessibleTextInterface* text = iface->textInterface())
             seen.text = text->text(0, text->characterCount());
         if (QAccessibleValueInterface* value = iface->valueInterface())
@@ -60,6 +66,13 @@ class EventRecorder : public QAccessibleBridge {
             seen.removed = update->textRemoved();
             seen.inserted = update->textInserted();
         }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+            seen.message = announcement->message();
+            seen.politeness = announcement->politeness();
+        }
+#endif
         SeenEvents().push_back(seen);
     }
 };
@@ -106,6 +119,28 @@ std::vector<SeenEvent> SeenSince(std::size_t mark, QObject* object, QAccessible:
             found.push_back(SeenEvents()[i]);
     }
     return found;
+}
+
+// The announcement events seen since `mark` are one for each of `said`, with its message, about
+// the window and polite, and there is no other. Qt has the event from 6.8 on: before, nothing
+// is sent, and the results are read in their boxes.
+void CheckAnnouncementEvents(std::size_t mark, QObject* window, const QStringList& said) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QStringList messages;
+    for (std::size_t i = mark; i < SeenEvents().size(); ++i) {
+        const SeenEvent& seen = SeenEvents()[i];
+        if (seen.type != QAccessible::Announcement) continue;
+        messages << seen.message;
+        QCOMPARE(seen.object, window);
+        QVERIFY2(seen.politeness == QAccessible::AnnouncementPoliteness::Polite,
+                 qPrintable("not polite: " + seen.message));
+    }
+    QCOMPARE(messages, said);
+#else
+    static_cast<void>(mark);
+    static_cast<void>(window);
+    static_cast<void>(said);
+#endif
 }
 
 }  // namespace
@@ -406,17 +441,21 @@ class Form1AccessibilityTest : public Form1Fixture {
         QFETCH(QString, input);
         QFETCH(QString, said);
         QSignalSpy announced(form->findChild<ResultsAnnouncer*>(), &ResultsAnnouncer::announced);
+        const std::size_t mark = SeenEvents().size();
         p().Combo1()->setCurrentIndex(unit);
         QTest::keyClicks(p().Text1(), input);
         QCoreApplication::processEvents();
         QCOMPARE(announced.count(), 0);  // nothing is calculated yet, so nothing is said
+        CheckAnnouncementEvents(mark, form.get(), {});
         QTest::mouseClick(p().Command1(), Qt::LeftButton);
         QCoreApplication::processEvents();
         if (said.isEmpty()) {
             QCOMPARE(announced.count(), 0);
+            CheckAnnouncementEvents(mark, form.get(), {});
         } else {
             QCOMPARE(announced.count(), 1);
             QCOMPARE(announced[0][0].toString(), said);
+            CheckAnnouncementEvents(mark, form.get(), {said});
         }
     }
 
@@ -428,17 +467,20 @@ class Form1AccessibilityTest : public Form1Fixture {
         std::size_t eventsBeforeAnnouncement = 0;
         connect(announcer, &ResultsAnnouncer::announced,
                 [&] { eventsBeforeAnnouncement = SeenEvents().size(); });
+        const std::size_t start = SeenEvents().size();
         QTest::keyClicks(p().Text1(), "12");
         p().Combo1()->setCurrentIndex(0);
         p().Check1()->click();
         QCoreApplication::processEvents();
         QCOMPARE(announced.count(), 0);  // switching auto mode on calculates nothing
+        CheckAnnouncementEvents(start, form.get(), {});
 
         const std::size_t mark = SeenEvents().size();
         QTest::keyClick(p().Combo1(), Qt::Key_Down);
         QCOMPARE(announced.count(), 0);  // not within the key's own event
         QTRY_COMPARE(announced.count(), 1);
         QCOMPARE(announced[0][0].toString(), "12000 ват; 0.012 мгват; 16.32 К.С");
+        CheckAnnouncementEvents(mark, form.get(), {"12000 ват; 0.012 мгват; 16.32 К.С"});
         const auto unitTold = SeenSince(mark, p().Combo1(), QAccessible::ValueChanged);
         QCOMPARE(unitTold.size(), std::size_t{1});
         bool unitToldFirst = false;
@@ -449,14 +491,17 @@ class Form1AccessibilityTest : public Form1Fixture {
         }
         QVERIFY(unitToldFirst);
 
+        const std::size_t typing = SeenEvents().size();
         QTest::keyClick(p().Text1(), Qt::Key_End);
         QTest::keyClicks(p().Text1(), "50");              // 1250
         QTest::keyClick(p().Text1(), Qt::Key_Backspace);  // 125
         QCOMPARE(announced.count(), 1);
+        CheckAnnouncementEvents(typing, form.get(), {});
         QTRY_COMPARE(announced.count(), 2);
         QCOMPARE(announced[1][0].toString(), "125000 ват; 0.125 мгват; 170 К.С");
         QTest::qWait(2 * int(ResultsAnnouncer::kTypingPause.count()));
         QCOMPARE(announced.count(), 2);  // one announcement for the whole burst of keys
+        CheckAnnouncementEvents(typing, form.get(), {"125000 ват; 0.125 мгват; 170 К.С"});
     }
 
     // Every object a screen reader can walk to below the window knows its place: its parent

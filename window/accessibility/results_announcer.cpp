@@ -28,6 +28,12 @@ void ResultsAnnouncer::AnnounceOnceTheUnitIsTold() { pending.start(0); }
 
 void ResultsAnnouncer::AnnounceWhenTypingPauses() { pending.start(kTypingPause); }
 
+bool ResultsAnnouncer::AnnouncePendingNow() {
+    if (!pending.isActive()) return false;
+    AnnounceNow();
+    return true;
+}
+
 // A semicolon between results: a comma may be the decimal separator inside one.
 QString ResultsAnnouncer::Message() const {
     QStringList results;

@@ -32,6 +32,10 @@ class ResultsAnnouncer : public QObject {
     void AnnounceOnceTheUnitIsTold();
     // After a keystroke in automatic mode.
     void AnnounceWhenTypingPauses();
+    // Says at once what is waiting to be said (for the typing pause or for the unit's event to
+    // end), as if that wait were over; returns whether anything was waiting. For tests, which
+    // then need not wait out the pause in real time.
+    bool AnnouncePendingNow();
 
   signals:
     // Every announcement, as the screen reader is asked to say it.
