@@ -65,7 +65,14 @@ find_program(MERABOR_OBJDUMP ${MERABOR_WINDOWS_TRIPLE}-objdump REQUIRED)
 add_test(NAME packaged_program_is_one_file
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/one_file_test.py
             ${MERABOR_PACKAGE_DIR} ${MERABOR_OBJDUMP})
+# The results said through UI Automation after "Изчисли", as Wine's log of the call shows: the
+# current Wine (10) has the function; Wine 8 has none, and then nothing may be called.
+add_test(NAME packaged_program_announces_results
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/results_notification_wine_test.sh
+            ${MERABOR_PACKAGE_DIR}/merabor.exe)
+set_tests_properties(packaged_program_announces_results PROPERTIES LABELS wine_current)
 set_tests_properties(packaged_resources packaged_program_starts_and_exits
+    packaged_program_announces_results
     packaged_notices_cover_every_file packaged_program_is_one_file
     PROPERTIES FIXTURES_REQUIRED windows_package)
 

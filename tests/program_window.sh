@@ -10,11 +10,11 @@ program_window() {
         --name '^Мерабор за мерни единици$' | head -n 1
 }
 
-# Clicks "Изход" in the program's window WINDOW. The button stands at 360,176 (81 x 25) in the
-# client area, 451 x 225, at the bottom of the window, whose frame, if it has one (a Wine window
-# with no window manager draws its own), is as wide on every side.
-#   click_exit_button WINDOW
-click_exit_button() {
+# Clicks the point X,Y of the client area (451 x 225, at the bottom of the window) of the
+# program's window WINDOW, whose frame, if it has one (a Wine window with no window manager draws
+# its own), is as wide on every side.
+#   click_in_client_area WINDOW X Y
+click_in_client_area() {
     local WIDTH HEIGHT X Y SCREEN WINDOW frame
     eval "$(xdotool getwindowgeometry --shell "$1")"
     frame=$(((WIDTH - 451) / 2))
@@ -22,8 +22,19 @@ click_exit_button() {
         echo "the window is $WIDTH x $HEIGHT: no room for a client area of 451 x 225"
         return 1
     fi
-    xdotool mousemove --window "$1" $((frame + 360 + 81 / 2)) \
-        $((HEIGHT - frame - 225 + 176 + 25 / 2)) click 1
+    xdotool mousemove --window "$1" $((frame + $2)) $((HEIGHT - frame - 225 + $3)) click 1
+}
+
+# Clicks the middle of the control of the client area at X,Y, W x H (as form1.ui places it).
+#   click_control WINDOW X Y W H
+click_control() {
+    click_in_client_area "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2))
+}
+
+# Clicks "Изход" in the program's window WINDOW. The button stands at 360,176 (81 x 25).
+#   click_exit_button WINDOW
+click_exit_button() {
+    click_control "$1" 360 176 81 25
 }
 
 # Clicks "Изход" in WINDOW until the process PID has ended, a few times at most: a click that
