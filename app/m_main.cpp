@@ -5,6 +5,7 @@
 #include "bulgarian_translations.h"
 #include "common_controls.h"
 #include "form1.h"
+#include "results_notification.h"
 
 namespace mMain {
 
@@ -15,6 +16,7 @@ void Main() {
 
     auto* form = new Form1;  // released when it closes
     form->setAttribute(Qt::WA_DeleteOnClose);
+    NotifyAnnouncedResults(*form);
     form->show();
 }
 

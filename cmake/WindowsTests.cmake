@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Tests only Windows has, run under Wine: the start routine's call of the common controls, and
-# the finished program as users get it.
+# Tests only Windows has, run under Wine: the start routine's call of the common controls, the
+# results raised as UI Automation notifications, and the finished program as users get it.
 set(wine_run ${PROJECT_SOURCE_DIR}/cmake/wine-run)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
@@ -15,6 +15,16 @@ add_test(NAME common_controls_test COMMAND common_controls_test)
 # Wine takes a library of its own name in the program's folder only when told to prefer one:
 # so told, a planted library is what a bare LoadLibrary would take.
 set_tests_properties(common_controls_test PROPERTIES ENVIRONMENT "WINEDLLOVERRIDES=comctl32=n,b")
+
+# The results the window announces, raised as UI Automation notifications through recording
+# functions handed in, on the offscreen platform as the other window tests run.
+add_executable(results_notification_test windows/results_notification_test.cpp form1_probe.h)
+set_target_properties(results_notification_test PROPERTIES AUTOMOC ON)
+target_include_directories(results_notification_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(results_notification_test PRIVATE merabor_start Qt6::Test)
+merabor_windows_test_program(results_notification_test)
+add_test(NAME results_notification_test COMMAND results_notification_test)
+set_tests_properties(results_notification_test PROPERTIES ENVIRONMENT "${offscreen};${c_locale}")
 
 # The system DLLs loaded only when first called, linked as every program of the build is.
 add_executable(delay_load_test windows/delay_load_test.cpp)
@@ -56,7 +66,14 @@ find_program(MERABOR_OBJDUMP ${MERABOR_WINDOWS_TRIPLE}-objdump REQUIRED)
 add_test(NAME packaged_program_is_one_file
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/one_file_test.py
             ${MERABOR_PACKAGE_DIR} ${MERABOR_OBJDUMP})
+# The results said through UI Automation after "Изчисли", as Wine's log of the call shows: the
+# current Wine (10) has the function; Wine 8 has none, and then nothing may be called.
+add_test(NAME packaged_program_announces_results
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/results_notification_wine_test.sh
+            ${MERABOR_PACKAGE_DIR}/merabor.exe)
+set_tests_properties(packaged_program_announces_results PROPERTIES LABELS wine_current)
 set_tests_properties(packaged_resources packaged_program_starts_and_exits
+    packaged_program_announces_results
     packaged_notices_cover_every_file packaged_program_is_one_file
     PROPERTIES FIXTURES_REQUIRED windows_package)
 

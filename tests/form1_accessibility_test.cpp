@@ -18,6 +18,7 @@
 #include "accessible_factory.h"
 #include "announcement_timer.h"
 #include "form1_fixture.h"
+#include "manual_announcement_timer.h"
 #include "menu_accessible.h"
 #include "menu_item_accessible.h"
 #include "results_announcer.h"
@@ -35,7 +36,11 @@ struct SeenEvent {
     QAccessible::State changedStates;  // for a state change
     QString removed;                   // for a text update: the text before,
     QString inserted;                  // after,
-    int position;                      // and where in the text they begin
+    int position = 0;                  // and where in the text they begin
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QString message;  // for an announcement: what is to be said, and how urgently
+    QAccessible::AnnouncementPoliteness politeness = QAccessible::AnnouncementPoliteness::Polite;
+#endif
 };
 
 std::vector<SeenEvent>& SeenEvents() {
@@ -49,8 +54,10 @@ class EventRecorder : public QAccessibleBridge {
     void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
         QAccessibleInterface* iface = event->accessibleInterface();
         if (iface == nullptr || !iface->isValid()) return;
-        SeenEvent seen{
-            event->type(), iface->object(), iface->text(QAccessible::Name), {}, {}, {}, {}, {}, {}};
+        SeenEvent seen{};
+        seen.type = event->type();
+        seen.object = iface->object();
+        seen.name = iface->text(QAccessible::Name);
         if (QAccessibleTextInterface* text = iface->textInterface())
             seen.text = text->text(0, text->characterCount());
         if (QAccessibleValueInterface* value = iface->valueInterface())
@@ -63,6 +70,13 @@ class EventRecorder : public QAccessibleBridge {
             seen.inserted = update->textInserted();
             seen.position = update->changePosition();
         }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+            seen.message = announcement->message();
+            seen.politeness = announcement->politeness();
+        }
+#endif
         SeenEvents().push_back(seen);
     }
 };
@@ -111,25 +125,27 @@ std::vector<SeenEvent> SeenSince(std::size_t mark, QObject* object, QAccessible:
     return found;
 }
 
-// A timer for the announcements on a clock the test moves, not the machine's: keys typed by the
-// test then land at the times it says, however slowly a busy machine delivers them.
-class ManualTimer : public AnnouncementTimer {
-  public:
-    void Start(std::chrono::milliseconds delay) override { due = now + delay; }
-    void Stop() override { due.reset(); }
-    // Moves the clock on by `time`, and times out if that reaches the time due.
-    void Pass(std::chrono::milliseconds time) {
-        now += time;
-        if (due && *due <= now) {
-            due.reset();
-            emit timeout();
-        }
+// The announcement events seen since `mark` are one for each of `said`, with its message, about
+// the window and polite, and there is no other. Qt has the event from 6.8 on: before, nothing
+// is sent, and the results are read in their boxes.
+void CheckAnnouncementEvents(std::size_t mark, QObject* window, const QStringList& said) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QStringList messages;
+    for (std::size_t i = mark; i < SeenEvents().size(); ++i) {
+        const SeenEvent& seen = SeenEvents()[i];
+        if (seen.type != QAccessible::Announcement) continue;
+        messages << seen.message;
+        QCOMPARE(seen.object, window);
+        QVERIFY2(seen.politeness == QAccessible::AnnouncementPoliteness::Polite,
+                 qPrintable("not polite: " + seen.message));
     }
-
-  private:
-    std::chrono::milliseconds now{0};
-    std::optional<std::chrono::milliseconds> due;
-};
+    QCOMPARE(messages, said);
+#else
+    static_cast<void>(mark);
+    static_cast<void>(window);
+    static_cast<void>(said);
+#endif
+}
 
 }  // namespace
 
@@ -430,17 +446,21 @@ class Form1AccessibilityTest : public Form1Fixture {
         QFETCH(QString, input);
         QFETCH(QString, said);
         QSignalSpy announced(form->findChild<ResultsAnnouncer*>(), &ResultsAnnouncer::announced);
+        const std::size_t mark = SeenEvents().size();
         p().Combo1()->setCurrentIndex(unit);
         QTest::keyClicks(p().Text1(), input);
         QCoreApplication::processEvents();
         QCOMPARE(announced.count(), 0);  // nothing is calculated yet, so nothing is said
+        CheckAnnouncementEvents(mark, form.get(), {});
         QTest::mouseClick(p().Command1(), Qt::LeftButton);
         QCoreApplication::processEvents();
         if (said.isEmpty()) {
             QCOMPARE(announced.count(), 0);
+            CheckAnnouncementEvents(mark, form.get(), {});
         } else {
             QCOMPARE(announced.count(), 1);
             QCOMPARE(announced[0][0].toString(), said);
+            CheckAnnouncementEvents(mark, form.get(), {said});
         }
     }
 
@@ -456,11 +476,13 @@ class Form1AccessibilityTest : public Form1Fixture {
         std::size_t eventsBeforeAnnouncement = 0;
         connect(announcer, &ResultsAnnouncer::announced,
                 [&] { eventsBeforeAnnouncement = SeenEvents().size(); });
+        const std::size_t start = SeenEvents().size();
         QTest::keyClicks(p().Text1(), "12");
         p().Combo1()->setCurrentIndex(0);
         p().Check1()->click();
         QCoreApplication::processEvents();
         QCOMPARE(announced.count(), 0);  // switching auto mode on calculates nothing
+        CheckAnnouncementEvents(start, form.get(), {});
 
         const std::size_t mark = SeenEvents().size();
         QTest::keyClick(p().Combo1(), Qt::Key_Down);
@@ -468,6 +490,7 @@ class Form1AccessibilityTest : public Form1Fixture {
         clock->Pass(milliseconds{0});
         QCOMPARE(announced.count(), 1);
         QCOMPARE(announced[0][0].toString(), "12000 ват; 0.012 мгват; 16.32 К.С");
+        CheckAnnouncementEvents(mark, form.get(), {"12000 ват; 0.012 мгват; 16.32 К.С"});
         const auto unitTold = SeenSince(mark, p().Combo1(), QAccessible::ValueChanged);
         QCOMPARE(unitTold.size(), std::size_t{1});
         bool unitToldFirst = false;
@@ -479,6 +502,7 @@ class Form1AccessibilityTest : public Form1Fixture {
         QVERIFY(unitToldFirst);
 
         // Keys a little less than a pause apart: together longer than one, but never a pause.
+        const std::size_t typing = SeenEvents().size();
         QTest::keyClick(p().Text1(), Qt::Key_End);
         QTest::keyClick(p().Text1(), '5');  // 125
         clock->Pass(kPause - milliseconds{1});
@@ -487,11 +511,13 @@ class Form1AccessibilityTest : public Form1Fixture {
         QTest::keyClick(p().Text1(), Qt::Key_Backspace);  // 125
         clock->Pass(kPause - milliseconds{1});
         QCOMPARE(announced.count(), 1);
+        CheckAnnouncementEvents(typing, form.get(), {});
         clock->Pass(milliseconds{1});  // the pause
         QCOMPARE(announced.count(), 2);
         QCOMPARE(announced[1][0].toString(), "125000 ват; 0.125 мгват; 170 К.С");
         clock->Pass(10 * kPause);
         QCOMPARE(announced.count(), 2);  // one announcement for the whole burst of keys
+        CheckAnnouncementEvents(typing, form.get(), {"125000 ват; 0.125 мгват; 170 К.С"});
     }
 
     // Every object a screen reader can walk to below the window knows its place: its parent

@@ -34,6 +34,7 @@ Form1::Form1(QWidget* parent)
     setWindowTitle(QString::fromUtf8(kProgramName));
     resultBoxes = {ui->Res1, ui->Res2, ui->Res3, ui->Res4, ui->Res5};
     announcer = new ResultsAnnouncer(resultBoxes, this);
+    connect(announcer, &ResultsAnnouncer::announced, this, &Form1::resultsAnnounced);
     // An echo line is the whole input and a suffix: the boxes must hold more than Text1 does.
     constexpr int kRoomForASuffix = 32;
     for (QLineEdit* box : resultBoxes) box->setMaxLength(ui->Text1->maxLength() + kRoomForASuffix);

@@ -24,6 +24,11 @@ class Form1 : public QMainWindow {
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
+  signals:
+    // The results as a screen reader is asked to say them, when it is asked (see
+    // ResultsAnnouncer): for a platform whose toolkit cannot ask, to say them its own way.
+    void resultsAnnounced(const QString& message);
+
   protected:
     void changeEvent(QEvent* event) override;
 

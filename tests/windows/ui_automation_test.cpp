@@ -351,21 +351,28 @@ class UiAutomationTest : public QObject {
         QCOMPARE(Lines(RaisedSince()), Lines(UnitSaid(unit)));
     }
 
-    // Results change the text of the boxes that change, and of no other.
-    void newResultsChangeTheirBoxes() {
+    // Results change the text of the boxes that change, and of no other; then they are said,
+    // on the window's own element, as the outcome of "Изчисли", each time it is clicked.
+    void newResultsChangeTheirBoxesAndAreSaid() {
         QTest::keyClicks(p().Text1(), "2");
         p().Combo1()->setCurrentIndex(1);  // Киловат: three results, the last two boxes empty
         RaisedSince();
         p().Command1()->click();
         QCOMPARE(p().Boxes(), QStringList({"2000 ват", "0.002 мгват", "2.72 К.С", "", ""}));
+        const Raised said{"window Мерабор за мерни единици",
+                          QString("notification %1 %2 Merabor.Results")
+                              .arg(NotificationKind_ActionCompleted)
+                              .arg(NotificationProcessing_MostRecent),
+                          "2000 ват; 0.002 мгват; 2.72 К.С"};
         // Res4 held the author's town and is emptied; Res5 was empty and stays so.
-        QList<Raised> changed;
+        QList<Raised> expected;
         for (const char* box : {"Res1", "Res2", "Res3", "Res4"})
-            changed.append({box, "event " + QString::number(UIA_Text_TextChangedEventId), ""});
-        QCOMPARE(Lines(RaisedSince()), Lines(changed));
-        // The same results again change nothing.
+            expected.append({box, "event " + QString::number(UIA_Text_TextChangedEventId), ""});
+        expected.append(said);
+        QCOMPARE(Lines(RaisedSince()), Lines(expected));
+        // The same results again change no box, and are said again.
         p().Command1()->click();
-        QCOMPARE(Lines(RaisedSince()), QString());
+        QCOMPARE(Lines(RaisedSince()), Lines({said}));
     }
 
     // The check box says its new state; the menu entry, kept in step, has it when it is read.

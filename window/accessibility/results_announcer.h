@@ -15,8 +15,9 @@ class QLineEdit;
 // calculation on, only the results of the last keystroke are said, once typing has paused, so
 // that the echo of each key is not drowned by results of a number not yet typed out.
 //
-// Screen readers are asked through Qt's announcement event, which Qt has from 6.8 on; with an
-// older Qt nothing is said, and the results are read in their boxes.
+// Screen readers are asked through Qt's announcement event, which Qt has from 6.8 on. An older
+// Qt has no way to ask: then `announced` is what the start routine can say in the platform's own
+// way (on Windows, a UI Automation notification); elsewhere the results are read in their boxes.
 class ResultsAnnouncer : public QObject {
     Q_OBJECT
 
