@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cwchar>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -150,6 +151,9 @@ std::optional<std::wstring> VersionText(const std::vector<BYTE>& block, const wc
 
 std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
+// A field's name, for the failure message.
+std::string Narrow(const wchar_t* ascii) { return std::string(ascii, ascii + std::wcslen(ascii)); }
+
 // The version block carries the project's version (given by the build): its fixed part in four
 // numbers, its text fields as users read it, each field whole.
 TEST_F(WindowsResources, VersionBlockCarriesTheProjectsVersion) {
@@ -178,11 +182,21 @@ TEST_F(WindowsResources, VersionBlockCarriesTheProjectsVersion) {
     ASSERT_TRUE(GetFileVersionInfoA(executablePath, 0, size, block.data()));
     EXPECT_EQ(VersionText(block, L"FileVersion"), Wide(versionText));
     EXPECT_EQ(VersionText(block, L"ProductVersion"), Wide(versionText));
-    EXPECT_EQ(VersionText(block, L"ProductName"), L"Merabor");
-    EXPECT_EQ(VersionText(block, L"FileDescription"), L"Merabor unit converter");
     EXPECT_EQ(VersionText(block, L"OriginalFilename"), L"merabor.exe");
     EXPECT_EQ(VersionText(block, L"InternalName"), L"merabor");
-    EXPECT_EQ(VersionText(block, L"CompanyName"), L"Merabor developers");
+    // What Windows shows of the file (Task Manager, its properties, "Open with"): Bulgarian,
+    // each letter as the one UTF-16 unit Windows reads, not the bytes of its UTF-8.
+    const struct {
+        const wchar_t* field;
+        const wchar_t* text;
+    } shown[] = {
+        {L"ProductName", L"Мерабор за мерни единици"},
+        {L"FileDescription", L"Мерабор за мерни единици"},
+        {L"CompanyName", L"Разработчиците на Мерабор"},
+        {L"LegalCopyright", L"© Разработчиците на Мерабор"},
+    };
+    for (const auto& [field, text] : shown)
+        EXPECT_EQ(VersionText(block, field), std::wstring(text)) << Narrow(field);
 
     void* translation = nullptr;
     UINT length = 0;
