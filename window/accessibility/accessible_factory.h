@@ -10,6 +10,6 @@
 //
 // For UI Automation the unit list keeps Qt's own interface: its name is its purpose and its
 // value the unit, and Qt's bridge has a new unit said as it is chosen. The program's own
-// interface for AT-SPI names the list by its unit and gives it a numeric value, which a Windows
-// screen reader would read out as a range ("15 percent").
+// interface for AT-SPI names the list by its unit and gives it a numeric value, which Qt's bridge
+// would turn into a range, read out by a Windows screen reader as a number.
 void InstallAccessibleInterfaces(ScreenReaderBridge bridge);
