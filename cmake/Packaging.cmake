@@ -5,7 +5,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME merabor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Merabor developers")
+set(CPACK_PACKAGE_VENDOR "${MERABOR_PUBLISHER_ENGLISH}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Unit converter with a Bulgarian interface")
 # Each line of the long description stays within 80 columns, as Debian wants.
 set(CPACK_PACKAGE_DESCRIPTION
@@ -13,7 +13,10 @@ set(CPACK_PACKAGE_DESCRIPTION
 speed and distance, area and time, and see the same quantity in up to five\n\
 related units at once. Every text of the program is in Bulgarian.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY merabor)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Merabor developers <merabor@example.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MERABOR_MAINTAINER}")
+if(MERABOR_HOMEPAGE)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MERABOR_HOMEPAGE}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # dpkg-shlibdeps finds the libraries the binary links (Qt among them) and names their packages,

@@ -2,13 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a temporary root and checks that every file is
 # where it belongs, that the package depends on Qt and its translations, and that lintian finds
-# nothing wrong with it. Then starts the program the way its desktop entry does, on a virtual
-# display: its window must appear with the class the entry names, and a click on "Изход" must
-# end the program cleanly.
-#   debian_package_test.sh BUILD_DIRECTORY APPLICATION_ID
+# nothing wrong with it; that it links nowhere but to the home page the build was given (none
+# when it was given none) and names the contact it was given. Then starts the program the way
+# its desktop entry does, on a virtual display: its window must appear with the class the entry
+# names, and a click on "Изход" must end the program cleanly.
+#   debian_package_test.sh BUILD_DIRECTORY APPLICATION_ID [HOMEPAGE [CONTACT]]
 set -euo pipefail
 build=$1
 id=$2
+homepage=${3-}
+contact=${4-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -37,6 +40,36 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n; do
     grep -q "$library" <<<"$depends" || { echo "no dependency on $library: $depends"; status=1; }
 done
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || status=1
+
+# No link or address that leads nowhere: no placeholder in any field or document.
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+documents=$(dpkg-deb -f "$deb"; zcat "$root/usr/share/doc/merabor/changelog.gz"
+            cat "$root/usr/share/doc/merabor/copyright" "$metainfo")
+if grep -iE 'example\.(org|com|net)|@localhost' <<<"$documents"; then
+    echo "a placeholder address in the package"; status=1
+fi
+links=$({ dpkg-deb -f "$deb" Homepage; grep -oE 'https?://[^<"]*' "$metainfo" || true; } |
+        sed '/^$/d')
+if [ -z "$homepage" ]; then
+    [ -z "$links" ] || { echo "links with no home page given: $links"; status=1; }
+else
+    grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" ||
+        { echo "the metainfo does not name the home page $homepage"; status=1; }
+    [ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] ||
+        { echo "the package's Homepage is not $homepage"; status=1; }
+    while read -r link; do
+        case "$link" in
+            "$homepage"*) ;;
+            *) echo "a link elsewhere than the home page: $link"; status=1 ;;
+        esac
+    done <<<"$links"
+fi
+if [ -n "$contact" ]; then
+    [ "$(dpkg-deb -f "$deb" Maintainer)" = "$contact" ] ||
+        { echo "the maintainer is not $contact"; status=1; }
+    grep -qxF "Upstream-Contact: $contact" "$root/usr/share/doc/merabor/copyright" ||
+        { echo "the copyright names no Upstream-Contact $contact"; status=1; }
+fi
 # Debian's rules, as lintian knows them: no error and no warning.
 lintian --fail-on error,warning "$deb" || status=1
 [ "$status" -eq 0 ] || exit "$status"

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A distributor sets the project's contact and home page once, when configuring, and every file
+# that names them takes them from there: the package's maintainer and home page, the copyright's
+# upstream contact, the changelog's signature, the metainfo's home page and screenshot, which then
+# passes appstream's validator with no warning. A contact that is not "Name <address>" stops the
+# configuration rather than reaching a file.
+#   distributor_settings_test.sh SOURCE_DIRECTORY APPSTREAMCLI APPLICATION_ID
+set -euo pipefail
+source=$1
+appstreamcli=$2
+id=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+homepage=https://merabor.test/
+contact="Мария Петрова <maria@merabor.test>"
+cmake -S "$source" -B "$work/build" -DBUILD_TESTING=OFF -DMERABOR_HOMEPAGE="$homepage" \
+    -DMERABOR_CONTACT="$contact" >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
+
+metainfo=$work/build/resources/$id.metainfo.xml
+grep -qxF '  <url type="homepage">https://merabor.test/</url>' "$metainfo" ||
+    fail "the metainfo does not name the home page"
+grep -qxF '      <image>https://merabor.test/screenshot.png</image>' "$metainfo" ||
+    fail "the metainfo's screenshot is not on the home page"
+"$(dirname "$0")/metainfo_test.sh" "$appstreamcli" "$metainfo" "$homepage" >"$work/validate.log" ||
+    { cat "$work/validate.log"; fail "the metainfo with a home page is not valid"; }
+
+grep -qxF 'Upstream-Contact: Мария Петрова <maria@merabor.test>' "$work/build/resources/copyright" ||
+    fail "the copyright does not name the contact"
+grep -qE '^ -- Мария Петрова <maria@merabor\.test>  [A-Z][a-z]{2}, ' "$work/build/resources/changelog" ||
+    fail "the changelog is not signed by the contact"
+grep -qxF 'set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Мария Петрова <maria@merabor.test>")' \
+    "$work/build/CPackConfig.cmake" || fail "the package's maintainer is not the contact"
+grep -qxF 'set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://merabor.test/")' \
+    "$work/build/CPackConfig.cmake" || fail "the package's home page is not set"
+if grep -q lintian "$work/build/resources/cmake_install.cmake"; then
+    fail "a lintian override for a missing home page, with a home page given"
+fi
+
+# Not an address: the configuration stops and says why.
+for wrong in "Мария Петрова" "maria@merabor.test" "Мария <maria>"; do
+    if cmake -S "$source" -B "$work/wrong" -DBUILD_TESTING=OFF -DMERABOR_CONTACT="$wrong" \
+        >"$work/wrong.log" 2>&1; then
+        fail "the contact \"$wrong\" was taken"
+    elif ! grep -qF "MERABOR_CONTACT is \"$wrong\"" "$work/wrong.log"; then
+        cat "$work/wrong.log"; fail "no reason given for the contact \"$wrong\""
+    fi
+    rm -rf "$work/wrong"
+done
+[ "$status" -eq 0 ] && echo "Every file names the contact and home page it was given"
+exit "$status"
