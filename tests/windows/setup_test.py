@@ -198,6 +198,41 @@ def start_lookalike():
     return lookalike
 
 
+def wine_text(traced):
+    """A text as Wine's trace writes it (debugstr_w): letters outside ASCII as \\xxxx in hex."""
+    return re.sub(r"\\([0-9a-f]{4}|\\)",
+                  lambda m: "\\" if m.group(1) == "\\" else chr(int(m.group(1), 16)), traced)
+
+
+def refusal_on_folder_page(setup, folder, work):
+    """Runs the setup as a user does, with `folder` given on its folder page, and goes on with
+    Enter from the welcome page and from the folder page, which must refuse the folder in a
+    message box. Returns the message's text as far as Wine's trace of message boxes writes it
+    (it cuts long texts), or None if no message box came; the setup is then ended."""
+    trace = os.path.join(work, "message-boxes.log")
+    with open(trace, "w") as log:
+        shown = subprocess.Popen([WINE, setup, "/D=" + windows_path(folder)],
+                                 env=dict(ENV, WINEDEBUG="-all,+msgbox"),
+                                 stdout=subprocess.DEVNULL, stderr=log)
+    window = subprocess.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible",
+                             "--pid", str(shown.pid), "--name", f"^Инсталиране на {PRODUCT}$"],
+                            env=ENV, capture_output=True, text=True).stdout
+    text = None
+    if window.strip():
+        for _ in range(2):
+            time.sleep(2)
+            subprocess.run(["xdotool", "key", "Return"], env=ENV)
+        deadline = time.monotonic() + 20
+        while text is None and time.monotonic() < deadline:
+            time.sleep(0.5)
+            found = re.search(r'MSGBOX_OnInit L"(.*?)"', open(trace, encoding="utf-8",
+                                                             errors="replace").read())
+            text = wine_text(found.group(1)) if found else None
+    shown.kill()
+    shown.wait()
+    return text
+
+
 def contents_below(folder):
     """Every file below `folder` with its bytes."""
     return {name: open(os.path.join(folder, name), "rb").read() for name in files_below(folder)}
@@ -331,6 +366,14 @@ def main():
               f"another program's folder now holds {files_below(other)}")
         check(running.poll() is None, "into another program's folder: the running copy ended")
         check_one_installation(version, expected, "refused another program's folder")
+        # Chosen on the folder page, it is refused, and the setup says why.
+        reason = (f"В „{windows_path(other)}“ има файлове, които не са на „{PRODUCT}“. Тя се "
+                  "инсталира само в празна папка или в папката, в която вече е инсталирана")
+        said = refusal_on_folder_page(setup, other, work)
+        check(said is not None and len(said) >= 40 and reason.startswith(said),
+              f"on the folder page, another program's folder was refused with {said!r}")
+        check(contents_below(other) == other_before and running.poll() is None,
+              "on the folder page, another program's folder or the running copy was changed")
 
         # Over a copy whose message box is open, which holds its window, and beside a window of
         # another program with the same title: the copy is ended all the same, the window of
