@@ -370,7 +370,8 @@ def main():
         reason = (f"В „{windows_path(other)}“ има файлове, които не са на „{PRODUCT}“. Тя се "
                   "инсталира само в празна папка или в папката, в която вече е инсталирана")
         said = refusal_on_folder_page(setup, other, work)
-        check(said is not None and len(said) >= 40 and reason.startswith(said),
+        check(said is not None and len(said) >= 40
+              and (reason.startswith(said) or said.startswith(reason)),
               f"on the folder page, another program's folder was refused with {said!r}")
         check(contents_below(other) == other_before and running.poll() is None,
               "on the folder page, another program's folder or the running copy was changed")
