@@ -19,7 +19,7 @@ add_custom_target(windows_package
             -DSTRIP=${CMAKE_STRIP} -DMAKENSIS=${MAKENSIS} -DDIST=${MERABOR_DIST_DIR}
             -DNAME=${MERABOR_PACKAGE_NAME} -DSETUP=${MERABOR_SETUP}
             -DICON=${MERABOR_ICON_DIR}/merabor.ico -DVERSION_TEXT=${MERABOR_VERSION_TEXT}
-            -DVERSION_NUMBER=${PROJECT_VERSION}
+            -DVERSION_NUMBER=${PROJECT_VERSION} -DPUBLISHER=${MERABOR_PUBLISHER}
             -P ${PROJECT_SOURCE_DIR}/cmake/make-windows-package.cmake
     DEPENDS merabor
     COMMENT "Laying out ${MERABOR_PACKAGE_NAME}, its zip and the setup program in ${MERABOR_DIST_DIR}"

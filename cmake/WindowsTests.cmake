@@ -92,11 +92,16 @@ set_tests_properties(packaged_program_computes PROPERTIES
 # prefix's registry and Start menu.
 add_executable(shortcut_target windows/shortcut_target.cpp)
 target_link_libraries(shortcut_target PRIVATE ole32 uuid shell32)
+add_executable(titled_window windows/titled_window.cpp)
+target_link_libraries(titled_window PRIVATE shell32)
+add_executable(version_text windows/version_text.cpp)
+target_link_libraries(version_text PRIVATE shell32 version)
 add_test(NAME setup_installs_upgrades_and_uninstalls
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/setup_test.py
             ${MERABOR_SETUP} ${MERABOR_PACKAGE_DIR} ${PROJECT_SOURCE_DIR}/cmake/make-setup.cmake
             ${MAKENSIS} ${MERABOR_ICON_DIR}/merabor.ico ${MERABOR_VERSION_TEXT}
-            $<TARGET_FILE:shortcut_target>)
+            $<TARGET_FILE:shortcut_target> $<TARGET_FILE:titled_window>
+            $<TARGET_FILE:version_text>)
 set_tests_properties(setup_installs_upgrades_and_uninstalls PROPERTIES
     FIXTURES_REQUIRED windows_package RUN_SERIAL ON)
 

@@ -1,9 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the setup program for a folder laid out as the Windows package: lists the folder's
 # files for resources/merabor-setup.nsi, so that the uninstaller removes exactly those, gives it
-# the program's name (resources/program-name), and runs makensis on it.
+# the program's name (resources/program-name) and its maker (PUBLISHER, as the program file
+# names it), and runs makensis on it. Both names go in the include file, which makensis reads as
+# UTF-8: its command line it cannot read outside a UTF-8 locale.
 #   cmake -DMAKENSIS=... -DFOLDER=... -DICON=... -DVERSION_TEXT=... -DVERSION_NUMBER=...
-#         -DOUTFILE=... -P make-setup.cmake
+#         -DPUBLISHER=... -DOUTFILE=... -P make-setup.cmake
+if(NOT PUBLISHER)
+    message(FATAL_ERROR "PUBLISHER, the program's maker, is needed")
+endif()
 get_filename_component(resources ${CMAKE_CURRENT_LIST_DIR}/../resources ABSOLUTE)
 set(script ${resources}/merabor-setup.nsi)
 file(STRINGS ${resources}/program-name product REGEX "^[^#]" ENCODING UTF-8)
@@ -40,7 +45,8 @@ string(APPEND uninstall "!macroend\n")
 
 get_filename_component(output_dir ${OUTFILE} DIRECTORY)
 set(list_file ${output_dir}/setup-files.nsh)
-file(WRITE ${list_file} "!define PRODUCT \"${product}\"\n${install}${uninstall}")
+file(WRITE ${list_file}
+     "!define PRODUCT \"${product}\"\n!define PUBLISHER \"${PUBLISHER}\"\n${install}${uninstall}")
 execute_process(
     COMMAND ${MAKENSIS} -V2 -DPACKAGE_DIR=${FOLDER} -DFILES=${list_file} -DICON=${ICON}
             -DVERSION_TEXT=${VERSION_TEXT} -DVERSION_NUMBER=${VERSION_NUMBER} -DOUTFILE=${OUTFILE}

@@ -4,7 +4,8 @@
 # and folder carries the time of the commit (cmake/SourceDateEpoch.cmake), and the zip lists
 # them in the order of their names with that time alone (cmake/zip-folder.py).
 #   cmake -DBUILD=... -DSOURCE=... -DSTRIP=... -DMAKENSIS=... -DDIST=... -DNAME=... -DSETUP=...
-#         -DICON=... -DVERSION_TEXT=... -DVERSION_NUMBER=... -P make-windows-package.cmake
+#         -DICON=... -DVERSION_TEXT=... -DVERSION_NUMBER=... -DPUBLISHER=...
+#         -P make-windows-package.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake)
 merabor_source_date_epoch(${SOURCE} epoch)
 # strip stamps what it writes with this time, and makensis reads it too.

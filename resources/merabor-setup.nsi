@@ -5,14 +5,20 @@
 ; an earlier installation removes that one first, with its own uninstaller, so there is always
 ; one installation, one entry and one shortcut. Every text the user sees is Bulgarian.
 ;
-; A copy of the program that is running is closed first, by installing and by uninstalling
-; alike: the user is asked, and a silent run closes it. Only this program's own uninstaller is
-; ever run: one whose version block names the program. If it fails, the setup stops and says so.
+; The folder is checked before anything is changed: the program goes only into an empty folder
+; or one that holds it already, since its uninstaller removes files by their names and would take
+; another program's LICENSE.txt or licences\ with it.
+;
+; A copy of the program that is running is ended first, by installing and by uninstalling alike,
+; whatever it is doing: the user is asked, and a silent run ends it. A copy is known by its
+; program file, never by a window's title. Only this program's own uninstaller is ever run: one
+; whose version block names the program. If it fails, the setup stops and says so.
 ;
 ; makensis defines (cmake/make-setup.cmake passes them):
 ;   PACKAGE_DIR     the folder to install, as the Windows package lays it out
 ;   FILES           an include file that defines PRODUCT, the program's name (the title of its
-;                   window), and the macros InstallFiles and UninstallFiles
+;                   window), PUBLISHER, its maker as the program file names it, and the macros
+;                   InstallFiles and UninstallFiles
 ;   ICON            the program's .ico
 ;   VERSION_TEXT    the version as users read it, e.g. 1.00.0065
 ;   VERSION_NUMBER  the same in four numbers, e.g. 1.0.0.65
@@ -25,7 +31,6 @@ RequestExecutionLevel user
 ManifestDPIAware true
 
 !include /CHARSET=UTF8 "${FILES}"
-!define PUBLISHER "Merabor developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Merabor"
 
 Name "${PRODUCT}"
@@ -38,10 +43,11 @@ VIFileVersion "${VERSION_NUMBER}"
 VIAddVersionKey /LANG=1026 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1026 "FileDescription" "Инсталиране на ${PRODUCT}"
 VIAddVersionKey /LANG=1026 "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=1026 "LegalCopyright" "${PUBLISHER}"
+VIAddVersionKey /LANG=1026 "LegalCopyright" "© ${PUBLISHER}"
 VIAddVersionKey /LANG=1026 "FileVersion" "${VERSION_TEXT}"
 VIAddVersionKey /LANG=1026 "ProductVersion" "${VERSION_TEXT}"
 
+!include "FileFunc.nsh"
 !include "LogicLib.nsh"
 !include "MUI2.nsh"
 !include "WinMessages.nsh"
@@ -52,6 +58,7 @@ VIAddVersionKey /LANG=1026 "ProductVersion" "${VERSION_TEXT}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\merabor.exe"
 
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE CheckChosenFolder
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -59,37 +66,10 @@ VIAddVersionKey /LANG=1026 "ProductVersion" "${VERSION_TEXT}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Bulgarian"
 
-; Closes every running copy of the program, found by its window's title, as "Изход" would: after
-; asking, unless the run is silent. Stops the run if the user says no or a copy does not end.
-!macro DefineCloseRunningProgram PREFIX
-Function ${PREFIX}CloseRunningProgram
-  next:
-    FindWindow $0 "" "${PRODUCT}"
-    IntCmp $0 0 done
-    IfSilent close
-    MessageBox MB_OKCANCEL|MB_ICONINFORMATION "„${PRODUCT}“ е отворена. Натиснете „Добре“, за да бъде затворена и работата да продължи, или „Отказ“, за да спрете." IDOK close
-    SetErrorLevel 1
-    Abort "Спряно: „${PRODUCT}“ е отворена."
-  close:
-    ; The process of the window, to wait until it has ended and let its files go.
-    System::Call 'user32::GetWindowThreadProcessId(p r0, *i .r1) i'
-    System::Call 'kernel32::OpenProcess(i 0x00100000, i 0, i r1) p .r2'
-    SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=5000
-    System::Call 'kernel32::WaitForSingleObject(p r2, i 15000) i .r3'
-    System::Call 'kernel32::CloseHandle(p r2)'
-    IntCmp $3 0 next
-    MessageBox MB_OK|MB_ICONSTOP "„${PRODUCT}“ не се затвори. Затворете я и опитайте отново." /SD IDOK
-    SetErrorLevel 2
-    Abort "Спряно: „${PRODUCT}“ не се затвори."
-  done:
-FunctionEnd
-!macroend
-!insertmacro DefineCloseRunningProgram ""
-!insertmacro DefineCloseRunningProgram "un."
-
 ; Whether the file $R0 is this program's: its version block names the program, in the language
 ; of its texts. Leaves 1 or 0 in $R1.
-Function IsOwnFile
+!macro DefineIsOwnFile PREFIX
+Function ${PREFIX}IsOwnFile
     StrCpy $R1 0
     System::Call 'version::GetFileVersionInfoSizeW(w R0, p 0) i .R2'
     IntCmp $R2 0 done done
@@ -111,9 +91,152 @@ Function IsOwnFile
     System::Free $R3
   done:
 FunctionEnd
+!macroend
+!insertmacro DefineIsOwnFile ""
+!insertmacro DefineIsOwnFile "un."
+
+; Finds a running copy of the program: a process whose program file is merabor.exe where the
+; program is installed, or any merabor.exe whose version block names the program (a copy started
+; from the unpacked zip, say, or from an earlier installation elsewhere). The setup and the
+; uninstaller carry the same version block, but not that file name, and this process is never
+; taken. Leaves the process's id in
+; $9 and a handle to wait on and end it in $8, or 0 in $8 if no copy runs.
+!macro DefineFindRunningCopy PREFIX
+Function ${PREFIX}FindRunningCopy
+    StrCpy $8 0
+    System::Call 'kernel32::GetCurrentProcessId() i .r2'
+    System::Alloc 16384
+    Pop $7
+    System::Call 'psapi::EnumProcesses(p r7, i 16384, *i .r6) i .r5'
+    ${If} $5 = 0
+        StrCpy $6 0
+    ${EndIf}
+    IntOp $6 $6 / 4
+    StrCpy $5 0
+    ${DoWhile} $5 < $6
+        IntOp $4 $5 * 4
+        IntOp $4 $7 + $4
+        System::Call '*$4(i .r9)'
+        ${If} $9 = $2
+            StrCpy $9 0  ; this process, whatever its file is named
+        ${EndIf}
+        ; PROCESS_QUERY_LIMITED_INFORMATION, PROCESS_TERMINATE and SYNCHRONIZE
+        System::Call 'kernel32::OpenProcess(i 0x101001, i 0, i r9) p .r8'
+        ${If} $8 <> 0
+            StrCpy $R0 ""
+            System::Call 'kernel32::QueryFullProcessImageNameW(p r8, i 0, w .R0, *i ${NSIS_MAX_STRLEN}) i'
+            StrCpy $3 $R0 "" -12
+            StrCpy $R1 0
+            ${If} $R0 == "$INSTDIR\merabor.exe"
+                StrCpy $R1 1
+            ${ElseIf} $3 == "\merabor.exe"
+                Call ${PREFIX}IsOwnFile
+            ${EndIf}
+            ${If} $R1 = 1
+                ${ExitDo}
+            ${EndIf}
+            System::Call 'kernel32::CloseHandle(p r8)'
+            StrCpy $8 0
+        ${EndIf}
+        IntOp $5 $5 + 1
+    ${Loop}
+    System::Free $7
+FunctionEnd
+!macroend
+!insertmacro DefineFindRunningCopy ""
+!insertmacro DefineFindRunningCopy "un."
+
+; Ends every running copy of the program, after asking, unless the run is silent: first as
+; "Изход" would, by closing its window, and if it has not ended a few seconds later (a message
+; box of it open holds the window), by ending its process. The program keeps nothing that could
+; be lost. Stops the run if the user says no or a copy does not end.
+!macro DefineCloseRunningProgram PREFIX
+Function ${PREFIX}CloseRunningProgram
+    StrCpy $0 0  ; asked
+  next:
+    Call ${PREFIX}FindRunningCopy
+    IntCmp $8 0 done
+    ${If} $0 = 0
+    ${AndIfNot} ${Silent}
+        MessageBox MB_OKCANCEL|MB_ICONINFORMATION "„${PRODUCT}“ е отворена. Натиснете „Добре“, за да бъде затворена и работата да продължи, или „Отказ“, за да спрете." IDOK asked
+        System::Call 'kernel32::CloseHandle(p r8)'
+        SetErrorLevel 1
+        Abort "Спряно: „${PRODUCT}“ е отворена."
+    ${EndIf}
+  asked:
+    StrCpy $0 1
+    ; Its windows titled with the program's name; a window of another process is left alone.
+    StrCpy $1 0
+  window:
+    FindWindow $1 "" "${PRODUCT}" 0 $1
+    ${If} $1 <> 0
+        System::Call 'user32::GetWindowThreadProcessId(p r1, *i .r2) i'
+        ${If} $2 = $9
+            System::Call 'user32::PostMessageW(p r1, i ${WM_CLOSE}, p 0, p 0) i'
+        ${EndIf}
+        Goto window
+    ${EndIf}
+    System::Call 'kernel32::WaitForSingleObject(p r8, i 3000) i .r3'
+    ${If} $3 <> 0
+        System::Call 'kernel32::TerminateProcess(p r8, i 1) i'
+        System::Call 'kernel32::WaitForSingleObject(p r8, i 10000) i .r3'
+    ${EndIf}
+    System::Call 'kernel32::CloseHandle(p r8)'
+    IntCmp $3 0 next
+    MessageBox MB_OK|MB_ICONSTOP "„${PRODUCT}“ не се затвори. Затворете я и опитайте отново." /SD IDOK
+    SetErrorLevel 2
+    Abort "Спряно: „${PRODUCT}“ не се затвори."
+  done:
+FunctionEnd
+!macroend
+!insertmacro DefineCloseRunningProgram ""
+!insertmacro DefineCloseRunningProgram "un."
+
+; Whether the program may be installed in $INSTDIR: the folder is missing or empty, or it holds
+; the program already (its own uninstaller, or, with none there, its own merabor.exe, as the zip
+; unpacks it). Anything else is another program's or the user's, which the uninstaller could
+; take with it. Leaves in $R9 why the folder is refused, or nothing.
+Function CheckFolder
+    StrCpy $R9 ""
+    ${DirState} "$INSTDIR" $R0
+    ${If} $R0 = 1
+        StrCpy $R0 "$INSTDIR\uninstall.exe"
+        ${If} ${FileExists} $R0
+            Call IsOwnFile
+            ${If} $R1 = 0
+                StrCpy $R9 "В „$INSTDIR“ има програма за премахване на друга програма. Изберете друга папка."
+            ${EndIf}
+        ${Else}
+            StrCpy $R0 "$INSTDIR\merabor.exe"
+            StrCpy $R1 0
+            ${If} ${FileExists} $R0
+                Call IsOwnFile
+            ${EndIf}
+            ${If} $R1 = 0
+                StrCpy $R9 "В „$INSTDIR“ има файлове, които не са на „${PRODUCT}“. Тя се инсталира само в празна папка или в папката, в която вече е инсталирана, за да не би премахването ѝ да изтрие и чужди файлове. Изберете друга папка."
+            ${EndIf}
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
+
+; The folder page lets the user go on only with a folder the program may go into.
+Function CheckChosenFolder
+    Call CheckFolder
+    ${If} $R9 != ""
+        MessageBox MB_OK|MB_ICONEXCLAMATION "$R9"
+        Abort
+    ${EndIf}
+FunctionEnd
 
 Section "Install"
     SetShellVarContext current
+    ; Nothing is changed before the folder is known to be fit: not even a running copy ended.
+    Call CheckFolder
+    ${If} $R9 != ""
+        MessageBox MB_OK|MB_ICONSTOP "$R9" /SD IDOK
+        SetErrorLevel 2
+        Abort "Спряно: в папката има чужди файлове."
+    ${EndIf}
     Call CloseRunningProgram
 
     ; An earlier installation, of this version or another, goes first, by its own uninstaller,
@@ -139,17 +262,6 @@ Section "Install"
             RMDir "$0"
         ${EndIf}
     ${EndIf}
-    ; The uninstaller is written below: it must not take the place of another program's.
-    StrCpy $R0 "$INSTDIR\uninstall.exe"
-    ${If} ${FileExists} $R0
-        Call IsOwnFile
-        ${If} $R1 == 0
-            MessageBox MB_OK|MB_ICONSTOP "В „$INSTDIR“ има програма за премахване на друга програма. Изберете друга папка." /SD IDOK
-            SetErrorLevel 2
-            Abort "Спряно: папката е на друга програма."
-        ${EndIf}
-    ${EndIf}
-
     !insertmacro InstallFiles
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\merabor.exe" "" "$INSTDIR\merabor.exe" 0

@@ -30,6 +30,22 @@ click_in_window() {
     xdotool mousemove --window "$1" $((frame + $2)) $((HEIGHT - frame - 225 + $3)) click 1
 }
 
+# Opens the first entry of the menu "Програма" in the program's window WINDOW of the process
+# PID, "Основни съкращения в програмата!": the menu's title is at the left of the menu bar, just
+# above the area of the controls, and the menu opens below it. Prints the id of the message box
+# that shows the abbreviations, waiting a few seconds for it; fails if it does not open.
+#   open_abbreviations PID WINDOW
+open_abbreviations() {
+    local box
+    click_in_window "$2" 25 -10 || return 1
+    sleep 1
+    click_in_window "$2" 40 10 || return 1
+    box=$(timeout 10 xdotool search --sync --onlyvisible --pid "$1" --name '^Съкращения$' |
+          head -n 1)
+    [ -n "$box" ] || { echo "the abbreviations did not open" >&2; return 1; }
+    echo "$box"
+}
+
 # Clicks "Изход", which stands at 360,176 (81 x 25), in the program's window WINDOW.
 #   click_exit_button WINDOW
 click_exit_button() {

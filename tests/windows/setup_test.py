@@ -4,13 +4,17 @@
 (while that one runs: it is closed first) and then over itself, always leaving one installation,
 one Start menu shortcut and one entry under Add or Remove Programs with the right values; the
 installed program starts from where the shortcut points and ends on "Изход"; the silent
-uninstall closes a running copy and removes every file it installed, the shortcut and the entry,
-and nothing else. Installed into a folder whose name has a space and Cyrillic letters, all of it
-works the same. An uninstaller of another program found where the registry says the program was
-installed is never run, and a failing uninstaller of its own stops the setup.
+uninstall ends a running copy, even one with its message box open, and removes every file it
+installed, the shortcut and the entry, and nothing else. A running copy is ended by the setup
+whatever it is doing, and a window of another program that has the program's title is left
+alone. Installed into a folder whose name has a space and Cyrillic letters, all of it works the
+same. A folder that holds another program is refused before anything is changed. An
+uninstaller of another program found where the registry says the program was installed is never
+run, and a failing uninstaller of its own stops the setup. The setup names the program's maker
+as the program file does.
 
   setup_test.py SETUP_EXE PACKAGE_FOLDER MAKE_SETUP_SCRIPT MAKENSIS ICON VERSION_TEXT
-                SHORTCUT_TARGET_EXE
+                SHORTCUT_TARGET_EXE TITLED_WINDOW_EXE VERSION_TEXT_EXE
 Needs DISPLAY and a Wine prefix made for the run (WINEPREFIX, see cmake/wine-run); refuses to
 run in any other, and in one that already has the program.
 """
@@ -34,7 +38,11 @@ with open(os.path.join(HERE, "..", "..", "resources", "program-name"), encoding=
 WINE = os.path.join(HERE, "..", "..", "cmake", "wine-run")
 START_AND_EXIT = os.path.join(HERE, "start_and_exit_test.sh")
 PROGRAM_WINDOW = os.path.join(HERE, "..", "program_window.sh")
+# The program's maker, as the program file names it (tests/windows/resources_test.cpp).
+PUBLISHER = "Разработчиците на Мерабор"
 SHORTCUT_TARGET = None  # shortcut_target.exe, given on the command line
+TITLED_WINDOW = None  # titled_window.exe, given on the command line
+VERSION_TEXT = None  # version_text.exe, given on the command line
 OLDER = ("0.90.0001", "0.9.0.1")  # an older version: as users read it, and in four numbers
 UNINSTALL_KEY = UNINSTALL_ROOTS[0] + r"\Merabor"
 
@@ -138,7 +146,7 @@ def check_one_installation(version, expected_files, stage):
     location = values.get("InstallLocation", "")
     check(values.get("DisplayVersion") == version,
           f"{stage}: DisplayVersion {values.get('DisplayVersion')!r}, not {version!r}")
-    check(values.get("Publisher") == "Merabor developers", f"{stage}: Publisher {values}")
+    check(values.get("Publisher") == PUBLISHER, f"{stage}: Publisher {values.get('Publisher')!r}")
     check(values.get("DisplayIcon") == f'"{location}\\merabor.exe",0',
           f"{stage}: DisplayIcon {values.get('DisplayIcon')!r}")
     check(values.get("UninstallString") == f'"{location}\\uninstall.exe"',
@@ -170,6 +178,64 @@ def start_program(exe):
                              str(program.pid)], env=ENV, capture_output=True, text=True).stdout
     check(window.strip() != "", f"{exe} did not show its window")
     return program
+
+
+def open_abbreviations(program, what):
+    """Opens the program's message box of abbreviations, which holds its window until closed."""
+    script = '. "$0"; open_abbreviations "$1" "$(program_window "$1" 5)"'
+    opened = subprocess.run(["bash", "-c", script, PROGRAM_WINDOW, str(program.pid)], env=ENV,
+                            capture_output=True, text=True)
+    check(opened.returncode == 0, f"{what}: the message box did not open: {opened.stderr}")
+
+
+def start_lookalike():
+    """Shows a window of another program, titled as the program's window is."""
+    lookalike = subprocess.Popen([WINE, TITLED_WINDOW, PRODUCT], env=ENV,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window = subprocess.run(["bash", "-c", '. "$0"; program_window "$1" 60', PROGRAM_WINDOW,
+                             str(lookalike.pid)], env=ENV, capture_output=True, text=True).stdout
+    check(window.strip() != "", "the window of another program did not appear")
+    return lookalike
+
+
+def wine_text(traced):
+    """A text as Wine's trace writes it (debugstr_w): letters outside ASCII as \\xxxx in hex."""
+    return re.sub(r"\\([0-9a-f]{4}|\\)",
+                  lambda m: "\\" if m.group(1) == "\\" else chr(int(m.group(1), 16)), traced)
+
+
+def refusal_on_folder_page(setup, folder, work):
+    """Runs the setup as a user does, with `folder` given on its folder page, and goes on with
+    Enter from the welcome page and from the folder page, which must refuse the folder in a
+    message box. Returns the message's text as far as Wine's trace of message boxes writes it
+    (it cuts long texts), or None if no message box came; the setup is then ended."""
+    trace = os.path.join(work, "message-boxes.log")
+    with open(trace, "w") as log:
+        shown = subprocess.Popen([WINE, setup, "/D=" + windows_path(folder)],
+                                 env=dict(ENV, WINEDEBUG="-all,+msgbox"),
+                                 stdout=subprocess.DEVNULL, stderr=log)
+    window = subprocess.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible",
+                             "--pid", str(shown.pid), "--name", f"^Инсталиране на {PRODUCT}$"],
+                            env=ENV, capture_output=True, text=True).stdout
+    text = None
+    if window.strip():
+        for _ in range(2):
+            time.sleep(2)
+            subprocess.run(["xdotool", "key", "Return"], env=ENV)
+        deadline = time.monotonic() + 20
+        while text is None and time.monotonic() < deadline:
+            time.sleep(0.5)
+            found = re.search(r'MSGBOX_OnInit L"(.*?)"', open(trace, encoding="utf-8",
+                                                             errors="replace").read())
+            text = wine_text(found.group(1)) if found else None
+    shown.kill()
+    shown.wait()
+    return text
+
+
+def contents_below(folder):
+    """Every file below `folder` with its bytes."""
+    return {name: open(os.path.join(folder, name), "rb").read() for name in files_below(folder)}
 
 
 def ended(program, what):
@@ -234,15 +300,27 @@ def refused_over(stand_in_product, exit_code, setup, makensis, work):
     return ran
 
 
+def check_version_block(setup, version):
+    """The setup's version block, which Windows shows as the file's properties."""
+    expected = {"ProductName": PRODUCT, "CompanyName": PUBLISHER,
+                "LegalCopyright": "© " + PUBLISHER, "FileVersion": version}
+    for field, text in expected.items():
+        shown = run(WINE, VERSION_TEXT, windows_path(setup), field, check_status=False)
+        check(shown.stdout.strip() == text,
+              f"the setup's {field} is {shown.stdout.strip()!r}, not {text!r}{shown.stderr}")
+
+
 def main():
-    global SHORTCUT_TARGET
-    setup, package, make_setup, makensis, icon, version, SHORTCUT_TARGET = sys.argv[1:8]
+    global SHORTCUT_TARGET, TITLED_WINDOW, VERSION_TEXT
+    (setup, package, make_setup, makensis, icon, version, SHORTCUT_TARGET, TITLED_WINDOW,
+     VERSION_TEXT) = sys.argv[1:10]
     # Wine must run in a prefix made for the run (wine-run refuses any other), without the
     # program in it.
     run(WINE, "cmd", "/c", "exit")
     if our_entries() or start_menu_shortcuts():
         sys.exit("The Wine prefix already has the program installed; a clean one is needed")
     expected = files_below(package)
+    check_version_block(setup, version)
     work = tempfile.mkdtemp()
     try:
         # An older version, with a file the present one no longer has.
@@ -252,6 +330,7 @@ def main():
         older_setup = os.path.join(work, "older-setup.exe")
         run("cmake", f"-DMAKENSIS={makensis}", f"-DFOLDER={older_package}", f"-DICON={icon}",
             f"-DVERSION_TEXT={OLDER[0]}", f"-DVERSION_NUMBER={OLDER[1]}",
+            f"-DPUBLISHER={PUBLISHER}",
             f"-DOUTFILE={older_setup}", "-P", make_setup)
 
         # Installed while a copy of the program runs from a folder of its own (unpacked from the
@@ -271,15 +350,57 @@ def main():
         run(WINE, setup, "/S")
         folder = check_one_installation(version, expected, "over itself")
 
+        # A folder that holds another program, with files named as the program's are: refused,
+        # with exit code 2, before anything is changed; the installation and its running copy
+        # stay as they were.
+        other = os.path.join(work, "Чужда-програма")
+        for name in ("LICENSE.txt", os.path.join("licences", "NOTICE.txt"), "чужда.exe"):
+            os.makedirs(os.path.dirname(os.path.join(other, name)), exist_ok=True)
+            open(os.path.join(other, name), "w").write(f"another program's {name}\n")
+        other_before = contents_below(other)
+        running = start_program(os.path.join(folder, "merabor.exe"))
+        refused = run(WINE, setup, "/S", "/D=" + windows_path(other), check_status=False)
+        check(refused.returncode == 2,
+              f"into another program's folder: exit code {refused.returncode}, not 2")
+        check(contents_below(other) == other_before,
+              f"another program's folder now holds {files_below(other)}")
+        check(running.poll() is None, "into another program's folder: the running copy ended")
+        check_one_installation(version, expected, "refused another program's folder")
+        # Chosen on the folder page, it is refused, and the setup says why.
+        reason = (f"В „{windows_path(other)}“ има файлове, които не са на „{PRODUCT}“. Тя се "
+                  "инсталира само в празна папка или в папката, в която вече е инсталирана")
+        said = refusal_on_folder_page(setup, other, work)
+        check(said is not None and len(said) >= 40
+              and (reason.startswith(said) or said.startswith(reason)),
+              f"on the folder page, another program's folder was refused with {said!r}")
+        check(contents_below(other) == other_before and running.poll() is None,
+              "on the folder page, another program's folder or the running copy was changed")
+
+        # Over a copy whose message box is open, which holds its window, and beside a window of
+        # another program with the same title: the copy is ended all the same, the window of
+        # the other program stays, and the setup finishes.
+        open_abbreviations(running, "over a copy with its message box open")
+        lookalike = start_lookalike()
+        over_box = run(WINE, setup, "/S", check_status=False)
+        check(over_box.returncode == 0,
+              f"over a copy with its message box open: exit code {over_box.returncode}")
+        ended(running, "over a copy with its message box open")
+        check(lookalike.poll() is None, "the window of another program with the title was closed")
+        lookalike.kill()
+        lookalike.wait()
+        check_one_installation(version, expected, "over a copy with its message box open")
+
         shortcut = start_menu_shortcuts()[0]
         target, _ = shortcut_target_and_icon(shortcut)
         started = subprocess.run([START_AND_EXIT, unix_path(target)], env=ENV)
         check(started.returncode == 0, "the installed program did not start and end as it should")
 
-        # Uninstalled while it runs: closed first; a file of the user's stays.
+        # Uninstalled while it runs with its message box open: ended first; a file of the
+        # user's stays.
         notes = os.path.join(folder, "user-notes.txt")
         open(notes, "w").write("the user's own file\n")
         running = start_program(os.path.join(folder, "merabor.exe"))
+        open_abbreviations(running, "uninstalled while running")
         uninstall(folder)
         ended(running, "uninstalled while running")
         check(not our_entries(), "the uninstall entry is still there")

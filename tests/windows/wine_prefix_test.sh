@@ -32,7 +32,7 @@ refused "" "$wine_run" cmd /c exit
 refused "$work/not-marked" "$wine_run" cmd /c exit
 refused "$work/new" "$wine_run" cmd /c exit
 refused "" python3 "$setup_test" setup.exe package make-setup.cmake makensis icon.ico 1.00.0065 \
-    shortcut_target.exe
+    shortcut_target.exe titled_window.exe version_text.exe
 
 [ ! -e "$work/home/.wine" ] || fail "a prefix was made in the home folder"
 [ -z "$(ls -A "$work/not-marked")" ] || fail "the unmarked prefix was written to"
