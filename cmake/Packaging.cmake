@@ -5,6 +5,9 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME merabor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The package's version names the Debian release it is built for (cmake/DebianRelease.cmake),
+# and so does its file name, merabor_VERSION_ARCH.deb.
+set(CPACK_DEBIAN_PACKAGE_VERSION ${MERABOR_DEBIAN_VERSION})
 set(CPACK_PACKAGE_VENDOR "${MERABOR_PUBLISHER_ENGLISH}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Unit converter with a Bulgarian interface")
 # Each line of the long description stays within 80 columns, as Debian wants.

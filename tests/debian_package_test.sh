@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a temporary root and checks that every file is
-# where it belongs, that the package depends on Qt and its translations, and that lintian finds
-# nothing wrong with it; that it links nowhere but to the home page the build was given (none
-# when it was given none) and names the contact it was given. Then starts the program the way
-# its desktop entry does, on a virtual display: its window must appear with the class the entry
-# names, and a click on "Изход" must end the program cleanly.
+# where it belongs, that the package depends on Qt and its translations, that its version, file
+# name and changelog name the release it is built on, and that lintian finds nothing wrong with
+# it; that it links nowhere but to the home page the build was given (none when it was given
+# none) and names the contact it was given. Then starts the program the way its desktop entry
+# does, on a virtual display: its window must appear with the class the entry names, and a click
+# on "Изход" must end the program cleanly.
 #   debian_package_test.sh BUILD_DIRECTORY APPLICATION_ID [HOMEPAGE [CONTACT]]
 set -euo pipefail
 build=$1
@@ -40,6 +41,26 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n; do
     grep -q "$library" <<<"$depends" || { echo "no dependency on $library: $depends"; status=1; }
 done
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || status=1
+# The package is for the Debian release it is built on, and says so in its version, its file
+# name and the top of its changelog: 1.0.0.65+deb12u1, for Debian 12 (bookworm).
+. /etc/os-release
+program_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(dpkg-deb -f "$deb" Version)
+if [ "$ID" = debian ] && [[ ${VERSION_ID:-} =~ ^[0-9]+$ ]]; then
+    expected=$program_version+deb${VERSION_ID}u1
+    distribution=$VERSION_CODENAME
+else
+    expected=$program_version
+    distribution=unstable
+fi
+[ "$version" = "$expected" ] || { echo "version $version, not $expected"; status=1; }
+name=merabor_${expected}_$(dpkg-deb -f "$deb" Architecture).deb
+[ "$(basename "$deb")" = "$name" ] || { echo "file name $(basename "$deb"), not $name"; status=1; }
+zcat "$root/usr/share/doc/merabor/changelog.gz" >"$work/changelog"
+for field in Version:"$version" Distribution:"$distribution"; do
+    said=$(dpkg-parsechangelog -l "$work/changelog" -S "${field%%:*}")
+    [ "$said" = "${field#*:}" ] || { echo "the changelog's latest ${field%%:*} is $said"; status=1; }
+done
 
 # No link or address that leads nowhere: no placeholder in any field or document.
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml

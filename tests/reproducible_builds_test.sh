@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The downloads are the same to the byte from the same commit, so that anyone can check that a
-# download was built from its source: the Debian package, and the Windows zip and setup program,
+# download was built from its source: the Debian package of this machine's release, the Debian 13
+# package (in the Debian 13 root of scripts/test-debian13), and the Windows zip and setup program,
 # are each built twice, in folders of different depths and at different times, and compared.
 #   tests/reproducible_builds_test.sh   (from the source folder; Qt for Windows is built first
 #                                        if it is missing)
+#   tests/reproducible_builds_test.sh --debian-package   only this machine's Debian package
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -31,6 +33,13 @@ debian_package "$work/first/build"
 sleep 1
 debian_package "$work/second/in/a/deeper/folder/build"
 same "$work"/first/build/package/merabor_*.deb "$work"/second/in/a/deeper/folder/build/package/merabor_*.deb
+if [ "${1:-}" = --debian-package ]; then
+    [ "$failures" -eq 0 ] || exit 1
+    . /etc/os-release
+    echo "The Debian package for $PRETTY_NAME is reproducible"
+    exit 0
+fi
+scripts/test-debian13 --reproducible || failures=$((failures + 1))
 
 . scripts/hold-windows-libraries
 windows_downloads() {
@@ -48,4 +57,5 @@ if [ "$failures" -gt 0 ]; then
     echo "$failures downloads differ"
     exit 1
 fi
-echo "The Debian package, the Windows zip and the setup program are reproducible"
+echo "The Debian packages for Debian 12 and 13, the Windows zip and the setup program are" \
+     "reproducible"
