@@ -7,7 +7,8 @@ the package strips it, is the shipped merabor.exe to the byte.
 
 Qt is not built again: the commands must find, for the Qt source they unpack, the Qt already
 built from the same files (scripts/build-windows-libraries names its folder by what the source
-holds), or the test stops before it would build one.
+holds), or the test stops before it would build one. That they build from the unpacked source
+is shown by changing it afterwards: the Qt to use is then another, not built yet.
 
   rebuild_from_shipped_source_test.py DOWNLOADS_FOLDER PACKAGE_FOLDER STRIP
 """
@@ -77,6 +78,20 @@ def main():
         if rebuilt != shipped:
             sys.exit(f"{written.group(1)}, stripped, is not the shipped merabor.exe "
                      f"({len(rebuilt)} and {len(shipped)} bytes)")
+
+        # A change to the unpacked Qt source asks for a Qt of its own.
+        qt_source = os.path.join(work, re.search(r"dpkg-source -x \S+ (\S+)",
+                                                 "\n".join(commands)).group(1))
+        def qt_folder():
+            return subprocess.run([os.path.join(work, libraries), "--folder-name"], check=True,
+                                  env={**env, "MERABOR_QT_SOURCE": qt_source},
+                                  capture_output=True, text=True).stdout.strip()
+        unchanged = qt_folder()
+        with open(os.path.join(qt_source, "CMakeLists.txt"), "a") as changing:
+            changing.write("# changed\n")
+        changed = qt_folder()
+        if changed == unchanged or os.path.exists(os.path.join(changed, ".complete")):
+            sys.exit(f"a changed Qt source would not be built: it would use {changed}")
         print(f"merabor.exe was built again, the same to the byte, from {', '.join(files)} "
               "alone, by the commands of licences/NOTICE.txt")
     finally:
