@@ -104,7 +104,8 @@ def main():
 
     temporary = output + ".part"
     with open(temporary, "wb") as raw, \
-            gzip.GzipFile(filename="", mode="wb", fileobj=raw, mtime=0, compresslevel=9) as packed, \
+            gzip.GzipFile(filename="", mode="wb", fileobj=raw, mtime=0,
+                          compresslevel=9) as packed, \
             tarfile.open(fileobj=packed, mode="w", format=tarfile.PAX_FORMAT) as archive:
         archive.addfile(entry(folder_name, source, int(epoch)))
         for name in sorted(names + list(folders)):

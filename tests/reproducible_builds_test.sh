@@ -50,4 +50,5 @@ if [ "$failures" -gt 0 ]; then
     echo "$failures downloads differ"
     exit 1
 fi
-echo "The Debian package, the Windows zip, the setup program and the source archive are reproducible"
+echo "The Debian package, the Windows zip, the setup program and the source archive are" \
+     "reproducible"

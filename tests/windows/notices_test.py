@@ -92,7 +92,8 @@ def check_offered_source(folder, notice, qt_source, qt_source_version):
         members = {member.name: member for member in packed.getmembers()}
         top = f"merabor-{version}"
         for name, member in members.items():
-            check(name == top or name.startswith(top + "/"), f"{archive} holds {name} outside {top}/")
+            check(name == top or name.startswith(top + "/"),
+                  f"{archive} holds {name} outside {top}/")
             parts = name.split("/")[1:]
             check(not parts or (parts[0] not in ("dist", ".git") and
                                 not parts[0].startswith("build") and

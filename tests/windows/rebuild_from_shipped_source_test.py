@@ -50,7 +50,7 @@ def main():
             shutil.copy(os.path.join(downloads, name), work)
         # Stop before Qt would be built: the commands must reuse the one already built.
         configure = next(i for i, command in enumerate(commands) if "configure-windows" in command)
-        libraries = re.sub(r"/configure-windows .*", "/build-windows-libraries", commands[configure])
+        libraries = re.sub(r"configure-windows .*", "build-windows-libraries", commands[configure])
         commands.insert(configure, f'[ -f "$({libraries} --folder-name)/.complete" ] || '
                                    '{ echo "the commands would build Qt anew"; exit 1; }')
         script = "set -euxo pipefail\n" + "\n".join(commands) + "\n"
@@ -62,13 +62,13 @@ def main():
             sys.exit(f"the commands of licences/NOTICE.txt failed (exit code {ran.returncode})")
 
         program = os.path.join(work, written.group(1))
+        program_source = os.path.join(work, written.group(1).split("/")[0])
         if not os.path.isfile(program):
             sys.exit(f"the commands wrote no {written.group(1)}")
         # Stripped as the package strips it, stamped with the time of the source's files.
         stripped = os.path.join(work, "merabor.exe")
         shutil.copy(program, stripped)
-        source_time = os.stat(os.path.join(work, os.path.dirname(written.group(1)).split("/")[0],
-                                           "CMakeLists.txt")).st_mtime
+        source_time = os.stat(os.path.join(program_source, "CMakeLists.txt")).st_mtime
         subprocess.run([strip, "--strip-unneeded", stripped], check=True,
                        env={**os.environ, "SOURCE_DATE_EPOCH": str(int(source_time))})
         shipped = open(os.path.join(package, "merabor.exe"), "rb").read()
@@ -83,7 +83,8 @@ def main():
         qt_source = os.path.join(work, re.search(r"dpkg-source -x \S+ (\S+)",
                                                  "\n".join(commands)).group(1))
         def qt_folder():
-            return subprocess.run([os.path.join(work, libraries), "--folder-name"], check=True,
+            return subprocess.run([f"{program_source}/scripts/build-windows-libraries",
+                                   "--folder-name"], check=True,
                                   env={**env, "MERABOR_QT_SOURCE": qt_source},
                                   capture_output=True, text=True).stdout.strip()
         unchanged = qt_folder()
