@@ -34,6 +34,24 @@ string(REGEX MATCH "qt6-base ([^ \n]+)" _ "${MERABOR_QT_BUILD}")
 set(MERABOR_QT_PACKAGE_VERSION ${CMAKE_MATCH_1})
 merabor_debian_version(qt6-translations-l10n MERABOR_QT_TRANSLATIONS_VERSION)
 
+# The source shipped beside the downloads (cmake/make-source-downloads.cmake), which NOTICE.txt
+# names: the program's, and Debian's source package of the Qt linked in, kept with that Qt.
+set(MERABOR_SOURCE_FOLDER_NAME merabor-${MERABOR_VERSION_TEXT})
+set(MERABOR_SOURCE_ARCHIVE_NAME ${MERABOR_SOURCE_FOLDER_NAME}-source.tar.gz)
+set(MERABOR_QT_SOURCE_DIR ${qt_prefix}/source)
+file(GLOB MERABOR_QT_DSC RELATIVE ${MERABOR_QT_SOURCE_DIR} ${MERABOR_QT_SOURCE_DIR}/*.dsc)
+file(GLOB qt_source_files RELATIVE ${MERABOR_QT_SOURCE_DIR} ${MERABOR_QT_SOURCE_DIR}/*)
+list(SORT qt_source_files)
+set(MERABOR_SOURCE_FILE_LIST "    ${MERABOR_SOURCE_ARCHIVE_NAME}\n")
+foreach(file ${qt_source_files})
+    string(APPEND MERABOR_SOURCE_FILE_LIST "    ${file}\n")
+endforeach()
+if(NOT MERABOR_QT_DSC)
+    message(STATUS "Qt in ${qt_prefix} was built from a source folder given, not from a source "
+                   "package of Debian's: the Windows downloads cannot be made with it")
+    set(MERABOR_QT_DSC "qt6-base_VERSION.dsc")
+endif()
+
 # The Debian packages of the runtime linked in, each with its copyright file.
 set(gcc_runtime_package gcc-mingw-w64-i686-posix-runtime)
 set(mingw_runtime_package mingw-w64-i686-dev)

@@ -2,7 +2,8 @@
 # The Windows program as users get it: the target windows_package lays out a folder that runs
 # on a Windows machine with nothing else installed (merabor.exe, with Qt and the MinGW runtime
 # linked in, stripped, and the licences of all it holds) in dist/, a zip of it, and a setup
-# program that installs it, all three the same to the byte from the same commit.
+# program that installs it, all three the same to the byte from the same commit; and beside them
+# the source of all of merabor.exe the licences ask for: the program's, and Qt's source package.
 find_program(MAKENSIS makensis REQUIRED)
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(MERABOR_WINDOWS_ARCH x86)
@@ -13,6 +14,7 @@ set(MERABOR_DIST_DIR ${PROJECT_SOURCE_DIR}/dist CACHE PATH "Where the Windows do
 set(MERABOR_PACKAGE_NAME merabor-${MERABOR_VERSION_TEXT}-windows-${MERABOR_WINDOWS_ARCH})
 set(MERABOR_PACKAGE_DIR ${MERABOR_DIST_DIR}/${MERABOR_PACKAGE_NAME})
 set(MERABOR_SETUP ${MERABOR_DIST_DIR}/merabor-${MERABOR_VERSION_TEXT}-setup.exe)
+set(MERABOR_SOURCE_ARCHIVE ${MERABOR_DIST_DIR}/${MERABOR_SOURCE_ARCHIVE_NAME})
 
 add_custom_target(windows_package
     COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DSOURCE=${PROJECT_SOURCE_DIR}
@@ -21,6 +23,10 @@ add_custom_target(windows_package
             -DICON=${MERABOR_ICON_DIR}/merabor.ico -DVERSION_TEXT=${MERABOR_VERSION_TEXT}
             -DVERSION_NUMBER=${PROJECT_VERSION} -DPUBLISHER=${MERABOR_PUBLISHER}
             -P ${PROJECT_SOURCE_DIR}/cmake/make-windows-package.cmake
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DDIST=${MERABOR_DIST_DIR}
+            -DARCHIVE=${MERABOR_SOURCE_ARCHIVE} -DARCHIVE_FOLDER=${MERABOR_SOURCE_FOLDER_NAME}
+            -DQT_SOURCE_DIR=${MERABOR_QT_SOURCE_DIR}
+            -P ${PROJECT_SOURCE_DIR}/cmake/make-source-downloads.cmake
     DEPENDS merabor
-    COMMENT "Laying out ${MERABOR_PACKAGE_NAME}, its zip and the setup program in ${MERABOR_DIST_DIR}"
+    COMMENT "Laying out ${MERABOR_PACKAGE_NAME}, its zip, setup and source in ${MERABOR_DIST_DIR}"
     VERBATIM)

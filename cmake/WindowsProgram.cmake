@@ -51,7 +51,15 @@ set(MERABOR_DELAY_LOAD_STUBS ${MERABOR_DELAY_LOAD_DIR}/keep-delay-load-stubs.ld)
 file(WRITE ${MERABOR_DELAY_LOAD_STUBS} "EXTERN(\n    ${stubs}\n)\n")
 
 function(merabor_windows_program target)
-    # Searched before the system's import libraries of the same names.
-    target_link_directories(${target} BEFORE PRIVATE ${MERABOR_DELAY_LOAD_DIR})
+    # Searched before the system's import libraries of the same names, and named by a path
+    # relative to where the link runs (the build folder with Ninja, the target's folder with
+    # Makefiles): ld lays out the imports of libraries in the order of their paths, so an absolute
+    # path would make the program's bytes depend on the folder it was built in.
+    if(CMAKE_GENERATOR MATCHES "Ninja")
+        file(RELATIVE_PATH folder ${PROJECT_BINARY_DIR} ${MERABOR_DELAY_LOAD_DIR})
+    else()
+        file(RELATIVE_PATH folder ${CMAKE_CURRENT_BINARY_DIR} ${MERABOR_DELAY_LOAD_DIR})
+    endif()
+    target_link_options(${target} BEFORE PRIVATE -L${folder})
     target_link_options(${target} PRIVATE ${MERABOR_DELAY_LOAD_STUBS})
 endfunction()

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The downloads are the same to the byte from the same commit, so that anyone can check that a
 # download was built from its source: the Debian package of this machine's release, the Debian 13
-# package (in the Debian 13 root of scripts/test-debian13), and the Windows zip and setup program,
-# are each built twice, in folders of different depths and at different times, and compared.
+# package (in the Debian 13 root of scripts/test-debian13), and the Windows zip, setup program and
+# source archive, are each built twice, in folders of different depths and at different times,
+# and compared.
 #   tests/reproducible_builds_test.sh   (from the source folder; Qt for Windows is built first
 #                                        if it is missing)
 #   tests/reproducible_builds_test.sh --debian-package   only this machine's Debian package
@@ -49,7 +50,8 @@ windows_downloads() {
 windows_downloads "$work/windows-first/build"
 sleep 1
 windows_downloads "$work/windows-second/in/a/deeper/folder/build"
-for download in "$work"/windows-first/build/dist/*.zip "$work"/windows-first/build/dist/*.exe; do
+for download in "$work"/windows-first/build/dist/*.zip "$work"/windows-first/build/dist/*.exe \
+                "$work"/windows-first/build/dist/*-source.tar.gz; do
     same "$download" "$work/windows-second/in/a/deeper/folder/build/dist/$(basename "$download")"
 done
 
@@ -57,5 +59,5 @@ if [ "$failures" -gt 0 ]; then
     echo "$failures downloads differ"
     exit 1
 fi
-echo "The Debian packages for Debian 12 and 13, the Windows zip and the setup program are" \
-     "reproducible"
+echo "The Debian packages for Debian 12 and 13, the Windows zip, the setup program and the" \
+     "source archive are reproducible"

@@ -10,14 +10,20 @@ what the build knows rather than against the words of the notice's template:
     Qt build's own;
   - the notices of Qt and of the third-party code in it are what the collector wrote when Qt
     was built (every component it found), and the licences of the program and of the runtime
-    are the files they come from.
+    are the files they come from;
+  - the source NOTICE.txt offers lies beside the downloads, each file named by NOTICE.txt: the
+    program's archive, of this version, holding the files of this source tree (as they are,
+    committed or not) and nothing of builds or downloads, and Debian's source package of the
+    Qt dpkg reports, its .dsc and every file the .dsc lists, with the checksum it gives.
 
   notices_test.py PACKAGE_FOLDER QT_NOTICES_FOLDER GCC_RUNTIME_PACKAGE MINGW_RUNTIME_PACKAGE
 """
+import hashlib
 import os
 import re
 import subprocess
 import sys
+import tarfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -50,6 +56,62 @@ def package(name):
 
 def read(path):
     return open(path, "rb").read() if os.path.isfile(path) else None
+
+
+def named(notice, name):
+    return re.search(r"(?<!\S)" + re.escape(name) + r"(?!\S)", notice) is not None
+
+
+def check_offered_source(folder, notice, qt_source, qt_source_version):
+    """The files of the source offer, beside the downloads and named by NOTICE.txt."""
+    downloads = os.path.dirname(os.path.abspath(folder))
+    version = re.fullmatch(r"merabor-(.+)-windows-[a-z0-9]+", os.path.basename(folder)).group(1)
+    archive = f"merabor-{version}-source.tar.gz"
+    dsc = f"{qt_source}_{re.sub(r'^[0-9]+:', '', qt_source_version)}.dsc"
+    for name in (archive, dsc):
+        check(named(notice, name), f"licences/NOTICE.txt does not name {name}")
+        check(os.path.isfile(os.path.join(downloads, name)), f"{name} is not beside the downloads")
+    if os.path.isfile(os.path.join(downloads, dsc)):
+        listed = re.search(r"^Checksums-Sha256:\n((?: .*\n)+)",
+                           open(os.path.join(downloads, dsc), encoding="utf-8").read(), re.M)
+        check(listed is not None, f"{dsc} lists no files")
+        for line in listed.group(1).splitlines() if listed else []:
+            checksum, _, name = line.split()
+            path = os.path.join(downloads, name)
+            check(named(notice, name), f"licences/NOTICE.txt does not name {name}")
+            check(os.path.isfile(path) and
+                  hashlib.sha256(open(path, "rb").read()).hexdigest() == checksum,
+                  f"{name}, listed by {dsc}, is not beside the downloads as {dsc} gives it")
+    if not os.path.isfile(os.path.join(downloads, archive)):
+        return
+
+    # The program's archive holds this source tree's files, and nothing a build or a download
+    # leaves in it.
+    source = os.path.normpath(os.path.join(HERE, "..", ".."))
+    with tarfile.open(os.path.join(downloads, archive)) as packed:
+        members = {member.name: member for member in packed.getmembers()}
+        top = f"merabor-{version}"
+        for name, member in members.items():
+            check(name == top or name.startswith(top + "/"),
+                  f"{archive} holds {name} outside {top}/")
+            parts = name.split("/")[1:]
+            check(not parts or (parts[0] not in ("dist", ".git") and
+                                not parts[0].startswith("build") and
+                                "CMakeCache.txt" not in parts and ".cache" not in parts),
+                  f"{archive} holds {name}, of a build, a download, a cache or git")
+            if member.isreg() and len(parts) > 0:
+                path = os.path.join(source, *parts)
+                check(os.path.isfile(path) and
+                      open(path, "rb").read() == packed.extractfile(member).read(),
+                      f"{name} in {archive} is not the file of this source tree")
+    try:
+        tracked = subprocess.run(["git", "-C", source, "ls-files", "-z"], check=True,
+                                 capture_output=True).stdout.decode().split("\0")
+    except (OSError, subprocess.CalledProcessError):
+        tracked = []  # a tree without git: the files compared above are all there is to check
+    for name in tracked:
+        if name and os.path.lexists(os.path.join(source, name)):
+            check(f"merabor-{version}/{name}" in members, f"{archive} lacks {name}")
 
 
 def main():
@@ -98,6 +160,8 @@ def main():
                          ("licences/mingw-w64/mingw-w64-runtime.txt",
                           f"/usr/share/doc/{mingw_runtime}/copyright")]:
         check(read(os.path.join(folder, name)) == read(origin), f"{name} is not {origin}")
+
+    check_offered_source(folder, notice, qt_source, qt_source_version)
 
     if failures:
         sys.exit(f"{len(failures)} checks failed")
