@@ -112,10 +112,11 @@ class Form1LayoutTest : public Form1Fixture {
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
     }
 
-    // Every unit's name fits the unit list's field when chosen, as the style draws it there:
-    // within the edit field less a pixel on each side.
+    // Every unit's name, chosen, fits the unit list's field as the style draws it there: within
+    // the edit field less a pixel on each side. A name too long for it at the font's size is cut
+    // short with an ellipsis, never in a letter; the status bar holds it whole (below).
     void unitNamesFitTheUnitList() {
-        QComboBox* combo = p().Combo1();
+        auto* combo = p().Get<UnitList>("Combo1");
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();
@@ -127,9 +128,17 @@ class Form1LayoutTest : public Form1Fixture {
                 .adjusted(1, 0, -1, 0);
         QStringList clipped;
         for (int row = 0; row < combo->count(); ++row) {
+            combo->setCurrentIndex(row);
             const QString name = combo->itemText(row);
-            const QSize text = combo->fontMetrics().size(Qt::TextSingleLine, name);
-            if (!Fits(text, room.size())) clipped << Clipped(combo, name, text, room);
+            const QString shown = combo->ShownName();
+            const QSize text = combo->fontMetrics().size(Qt::TextSingleLine, shown);
+            const bool shortened =
+                shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1));
+            const bool wholeFits =
+                Fits(combo->fontMetrics().size(Qt::TextSingleLine, name), room.size());
+            const bool shownWell = shown == name || (shortened && !wholeFits);
+            if (!Fits(text, room.size()) || !shownWell)
+                clipped << Clipped(combo, shown, text, room);
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
     }
