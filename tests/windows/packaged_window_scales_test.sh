@@ -16,28 +16,31 @@ trap 'rm -rf "$work"' EXIT
 eval "$(xdotool getdisplaygeometry --shell)"
 screen_width=$WIDTH screen_height=$HEIGHT
 
-# Prints "WIDTH HEIGHT X Y" of the program's window on the display at the present scale.
+# Prints "WIDTH HEIGHT X Y" of the program's window on the display at the present scale, then
+# ends the program with "Изход"; fails if there is no window or the click does not end it.
 window_place() {
     local WIDTH HEIGHT X Y SCREEN WINDOW
     start_windows_program "$exe" "$work/program" >&2 || return 1
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    end_program_through_button >&2 || { echo "the program did not end with \"Изход\"" >&2; return 1; }
     echo "$WIDTH $HEIGHT $X $Y"
+    end_program_through_button >&2 || { echo "\"Изход\" did not end the program" >&2; return 1; }
 }
 export -f window_place start_windows_program start_program_window program_window \
     end_program_through_button exit_through_button click_exit_button click_in_window
 export exe work program_window_dir program_name
 
-read -r width height _ _ < <("$tests/windows/at_display_dpi.sh" "$wine_run" 96 \
-    bash -c window_place) || { echo "FAIL: no window at 100 %"; exit 1; }
+place=$("$tests/windows/at_display_dpi.sh" "$wine_run" 96 bash -c window_place) ||
+    { echo "FAIL: at 100 %: ${place:-no window}"; exit 1; }
+read -r width height _ _ <<<"$place"
 echo "100 %: $width x $height"
 failures=0
 for dpi in 120 144 168 192; do
     percent=$((dpi * 100 / 96))
-    if ! read -r w h x y < <("$tests/windows/at_display_dpi.sh" "$wine_run" "$dpi" \
-        bash -c window_place); then
-        echo "FAIL: no window at $percent %"; failures=$((failures + 1)); continue
+    if ! place=$("$tests/windows/at_display_dpi.sh" "$wine_run" "$dpi" bash -c window_place); then
+        echo "FAIL: at $percent %: ${place:-no window}"; failures=$((failures + 1))
     fi
+    [ -n "$place" ] || continue
+    read -r w h x y <<<"$place"
     echo "$percent %: $w x $h at $x,$y"
     for side in "width $w $width" "height $h $height"; do
         set -- $side
