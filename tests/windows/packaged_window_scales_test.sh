@@ -43,6 +43,7 @@ for dpi in 120 144 168 192; do
     read -r w h x y <<<"$place"
     echo "$percent %: $w x $h at $x,$y"
     for side in "width $w $width" "height $h $height"; do
+        # shellcheck disable=SC2086 # the words of $side are the name and its two sizes
         set -- $side
         expected=$(($3 * dpi / 96))
         if [ $(($2 - expected)) -gt 2 ] || [ $((expected - $2)) -gt 2 ]; then
