@@ -33,6 +33,23 @@ target_link_libraries(delay_load_test PRIVATE GTest::gtest_main
 merabor_windows_program(delay_load_test)
 add_test(NAME delay_load_test COMMAND delay_load_test)
 
+# The window's layout at the scales users set Windows to, read in its own process on the windows
+# platform, which takes its scale from the display's DPI: the checks a scale can change, that
+# every text fits, nothing overlaps, the window keeps its size in the layout's units, is drawn at
+# the scale and fits the screen. (Each check takes a new window, two seconds under Wine: the
+# places of the controls, one window each, are left to the run at 100 %.)
+set(scaled_layout_checks windowIsFixedSizeWithAMinimiseButtonOnly windowIsDrawnAtTheScaleAsked windowFitsTheScreen captionsFitTheirControls
+    unitNamesFitTheUnitList textLinesFitTheirBoxes statusPanelHoldsEveryUnitName
+    controlsNeitherOverlapNorLeaveTheWindow)
+foreach(dpi 120 144 168 192)
+    math(EXPR percent "${dpi} * 100 / 96")
+    add_test(NAME form1_layout_test_at_${percent}_percent_windows_platform
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/at_display_dpi.sh ${wine_run} ${dpi}
+                ${wine_run} $<TARGET_FILE:form1_layout_test> ${scaled_layout_checks})
+    set_tests_properties(form1_layout_test_at_${percent}_percent_windows_platform PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=windows;${c_locale}" RUN_SERIAL ON)
+endforeach()
+
 # The start routine's call, to the system's library, as Wine's traces show it.
 add_test(NAME start_routine_initialises_common_controls
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/start_routine_trace_test.sh
@@ -100,6 +117,19 @@ add_test(NAME packaged_program_computes
 set_tests_properties(packaged_program_computes PROPERTIES
     FIXTURES_REQUIRED windows_package LABELS wine_current ENVIRONMENT "${c_locale}"
     RUN_SERIAL ON)
+
+# The finished program at the scales users set Windows to: its window scaled, on the screen, and
+# its "Изход" where it should be at each; and at 150 %, the commonest, still computing as the
+# user reads it, clicked at the places scaled.
+add_test(NAME packaged_window_scales_with_the_display
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/packaged_window_scales_test.sh ${wine_run}
+            ${MERABOR_PACKAGE_DIR}/merabor.exe)
+add_test(NAME packaged_program_computes_at_150_percent
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/at_display_dpi.sh ${wine_run} 144
+            ${CMAKE_CURRENT_SOURCE_DIR}/windows/packaged_program_computes_test.sh
+            ${MERABOR_PACKAGE_DIR}/merabor.exe)
+set_tests_properties(packaged_window_scales_with_the_display packaged_program_computes_at_150_percent
+    PROPERTIES FIXTURES_REQUIRED windows_package ENVIRONMENT "${c_locale}" RUN_SERIAL ON)
 
 # The setup program, run in the same prefix as a user would: on its own, since it changes the
 # prefix's registry and Start menu.

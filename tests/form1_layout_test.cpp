@@ -80,8 +80,24 @@ class Form1LayoutTest : public Form1Fixture {
                                      "mnuAbout:За Автора", "mnuExit:Изход"}));
     }
 
+    // The display's scale, in per cent, that the run asks for (100 unless told): the window must
+    // be drawn at it, or the checks below would prove nothing about that scale.
+    void windowIsDrawnAtTheScaleAsked() {
+        const QByteArray asked = qgetenv("MERABOR_TEST_SCALE_PERCENT");
+        const int percent = asked.isEmpty() ? 100 : asked.toInt();
+        QVERIFY(percent > 0);
+        QCOMPARE(qRound(form->devicePixelRatio() * 100), percent);
+    }
+
+    void windowFitsTheScreen() {
+        const QRect screen = form->screen()->availableGeometry();
+        QVERIFY2(screen.contains(form->frameGeometry()),
+                 qPrintable(Describe(form->frameGeometry()) + " on " + Describe(screen)));
+    }
+
     // Each caption fits in the room its style leaves for text inside the control.
     void captionsFitTheirControls() {
+        QStringList clipped;
         for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
             QStyleOptionButton option;
             option.initFrom(button);
@@ -91,9 +107,94 @@ class Form1LayoutTest : public Form1Fixture {
                 isCheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option,
                 button);
             const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-            QVERIFY2(text.width() <= room.width() && text.height() <= room.height(),
-                     qPrintable(button->objectName()));
+            if (!Fits(text, room.size())) clipped << Clipped(button, button->text(), text, room);
         }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    }
+
+    // Every unit's name, chosen, fits the unit list's field as the style draws it there: within
+    // the edit field less a pixel on each side. A name too long for it at the font's size is cut
+    // short with an ellipsis, never in a letter; the status bar holds it whole (below).
+    void unitNamesFitTheUnitList() {
+        auto* combo = p().Get<UnitList>("Combo1");
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        option.subControls = QStyle::SC_All;
+        const QRect room =
+            combo->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                .adjusted(1, 0, -1, 0);
+        QStringList clipped;
+        for (int row = 0; row < combo->count(); ++row) {
+            combo->setCurrentIndex(row);
+            const QString name = combo->itemText(row);
+            const QString shown = combo->ShownName();
+            const QSize text = combo->fontMetrics().size(Qt::TextSingleLine, shown);
+            const bool shortened =
+                shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1));
+            const bool wholeFits =
+                Fits(combo->fontMetrics().size(Qt::TextSingleLine, name), room.size());
+            const bool shownWell = shown == name || (shortened && !wholeFits);
+            if (!Fits(text, room.size()) || !shownWell)
+                clipped << Clipped(combo, shown, text, room);
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    }
+
+    // A line of text is as tall in every box as the font's lines: none is cut at the top or
+    // bottom. Longer texts scroll sideways, as the boxes are made to.
+    void textLinesFitTheirBoxes() {
+        QStringList clipped;
+        for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+            if (!box->isVisibleTo(form.get())) continue;
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            option.rect = box->rect();
+            option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(
+                                                     QStyle::PM_DefaultFrameWidth, &option, box)
+                                               : 0;
+            option.state |= QStyle::State_Sunken;
+            if (box->isReadOnly()) option.state |= QStyle::State_ReadOnly;
+            const QRect room = box->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                                   .marginsRemoved(box->textMargins());
+            const QSize line(0, box->fontMetrics().height());
+            if (!Fits(line, room.size())) clipped << Clipped(box, "a line", line, room);
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    }
+
+    // The status bar's panel shows the chosen unit's name: every one fits it whole.
+    void statusPanelHoldsEveryUnitName() {
+        QLabel* panel = p().StatusPanel();
+        const QRect room = panel->contentsRect();
+        QStringList clipped;
+        for (int row = 0; row < p().Combo1()->count(); ++row) {
+            const QString name = p().Combo1()->itemText(row);
+            const QSize text = panel->fontMetrics().size(Qt::TextSingleLine, name);
+            if (!Fits(text, room.size())) clipped << Clipped(panel, name, text, room);
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    }
+
+    // No control covers another, and each lies wholly inside the client area; the menu bar,
+    // the client area and the status bar lie inside the window, one below the other.
+    void controlsNeitherOverlapNorLeaveTheWindow() {
+        QWidget* client = form->centralWidget();
+        QList<QWidget*> controls;
+        for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisibleTo(form.get())) controls << control;
+        }
+        QStringList names;
+        for (QWidget* control : controls) names << control->objectName();
+        QCOMPARE(names,
+                 (QStringList{"Text1", "Combo1", "Res1", "Check1", "Command1", "Res2", "Command2",
+                              "Command3", "Res3", "Res4", "Res5", "VScroll1", "Image1"}));
+        QStringList faults = Overlaps(controls, client->rect());
+        faults << Overlaps({form->menuBar(), client, form->statusBar()}, form->rect());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
     void tabVisitsTheControlsInOrder() {
@@ -175,6 +276,39 @@ class Form1LayoutTest : public Form1Fixture {
             QVERIFY(
                 !p().Get<QWidget>(name.toUtf8().constData())->accessibleDescription().isEmpty());
         }
+    }
+
+  private:
+    static bool Fits(QSize text, QSize room) {
+        return text.width() <= room.width() && text.height() <= room.height();
+    }
+    static QString Describe(const QRect& r) {
+        return QString("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    }
+    static QString Clipped(const QWidget* control, const QString& text, QSize size,
+                           const QRect& room) {
+        return QString("%1: '%2' takes %3x%4 of room %5")
+            .arg(control->objectName(), text)
+            .arg(size.width())
+            .arg(size.height())
+            .arg(Describe(room));
+    }
+    // The widgets, siblings all, that cover one another or stand out of `area`.
+    static QStringList Overlaps(const QList<QWidget*>& widgets, const QRect& area) {
+        QStringList faults;
+        for (qsizetype i = 0; i < widgets.size(); ++i) {
+            const QRect place = widgets[i]->geometry();
+            if (!area.contains(place)) {
+                faults << widgets[i]->objectName() + " " + Describe(place) + " stands out of " +
+                              Describe(area);
+            }
+            for (qsizetype j = i + 1; j < widgets.size(); ++j) {
+                if (place.intersects(widgets[j]->geometry())) {
+                    faults << widgets[i]->objectName() + " covers " + widgets[j]->objectName();
+                }
+            }
+        }
+        return faults;
     }
 };
 

@@ -27,6 +27,7 @@
 #include "calculate.h"
 #include "form1.h"
 #include "locale_conventions.h"
+#include "unit_list.h"
 
 struct Form1Probe {
     explicit Form1Probe(Form1& form) : form(form) {}

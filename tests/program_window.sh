@@ -17,17 +17,21 @@ program_window() {
 # Clicks, in the program's window WINDOW, the point X,Y of the window's layout (window/form1.ui:
 # the coordinates of its controls, in the area of 451 x 225 below the menu bar that holds them
 # and the status bar). That area is at the bottom of the window, whose frame, if it has one (a
-# Wine window with no window manager draws its own), is as wide on every side.
+# Wine window with no window manager draws its own), is as wide on every side. On a display
+# scaled to MERABOR_TEST_SCALE_PERCENT (100 unless set) the area and its points scale with it.
 #   click_in_window WINDOW X Y
 click_in_window() {
-    local WIDTH HEIGHT X Y SCREEN WINDOW frame
+    local WIDTH HEIGHT X Y SCREEN WINDOW frame scale=${MERABOR_TEST_SCALE_PERCENT:-100} area_width
+    local area_height
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    frame=$(((WIDTH - 451) / 2))
-    if [ "$frame" -lt 0 ] || [ "$HEIGHT" -le $((225 + 2 * frame)) ]; then
-        echo "the window is $WIDTH x $HEIGHT: no room for an area of 451 x 225"
+    area_width=$((451 * scale / 100)) area_height=$((225 * scale / 100))
+    frame=$(((WIDTH - area_width) / 2))
+    if [ "$frame" -lt 0 ] || [ "$HEIGHT" -le $((area_height + 2 * frame)) ]; then
+        echo "the window is $WIDTH x $HEIGHT: no room for an area of $area_width x $area_height"
         return 1
     fi
-    xdotool mousemove --window "$1" $((frame + $2)) $((HEIGHT - frame - 225 + $3)) click 1
+    xdotool mousemove --window "$1" $((frame + $2 * scale / 100)) \
+        $((HEIGHT - frame - area_height + $3 * scale / 100)) click 1
 }
 
 # Opens the first entry of the menu "Програма" in the program's window WINDOW of the process

@@ -14,6 +14,7 @@
 #include "program_icon.h"
 #include "program_name.h"
 #include "results_announcer.h"
+#include "status_panel.h"
 #include "ui_form1.h"
 #include "unit_catalogue.h"
 
@@ -39,12 +40,11 @@ Form1::Form1(QWidget* parent)
     constexpr int kRoomForASuffix = 32;
     for (QLineEdit* box : resultBoxes) box->setMaxLength(ui->Text1->maxLength() + kRoomForASuffix);
 
-    statusPanel = new QLabel(ui->StatusBar1);
+    statusPanel = new StatusPanel(ui->StatusBar1);
     statusPanel->setObjectName("Panel1");
     // The panel's name is the unit it shows; what it is for goes in the description.
     statusPanel->setAccessibleDescription("Мерна единица в лентата на състоянието");
     statusPanel->setMinimumWidth(96);
-    ui->StatusBar1->addWidget(statusPanel, 1);
 
     const QPixmap picture = ProgramPicture();
     setWindowIcon(picture);

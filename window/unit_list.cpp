@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <utility>
 
 UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
@@ -21,6 +23,29 @@ UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
 void UnitList::showPopup() {
     changedSinceOpened = false;
     QComboBox::showPopup();
+}
+
+QString UnitList::ShownName() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The style draws the name within the field less a pixel on each side.
+    const int room =
+        style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+            .width() -
+        2;
+    return fontMetrics().elidedText(currentText(), Qt::ElideRight, room);
+}
+
+// Drawn as the toolkit draws a list that cannot be typed into, with the name as shown.
+void UnitList::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = ShownName();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 bool UnitList::event(QEvent* event) {

@@ -14,9 +14,14 @@ class UnitList : public QComboBox {
   public:
     explicit UnitList(QWidget* parent = nullptr);
     void showPopup() override;
+    // The chosen unit's name as the closed list shows it: whole where it fits the field, else
+    // cut short with an ellipsis rather than in the middle of a letter. The open list and the
+    // status bar show it whole.
+    QString ShownName() const;
 
   protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   signals:
     void chosen();
