@@ -102,6 +102,10 @@ add_test(NAME packaged_program_announces_results
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/results_notification_wine_test.sh
             ${MERABOR_PACKAGE_DIR}/merabor.exe)
 set_tests_properties(packaged_program_announces_results PROPERTIES LABELS wine_current)
+# They type and click on the display the other tests' windows share, whose windows would take
+# their keys and clicks: they run alone, as the other tests that drive the packaged program do.
+set_tests_properties(packaged_program_starts_and_exits packaged_program_announces_results
+    PROPERTIES RUN_SERIAL ON)
 set_tests_properties(packaged_resources packaged_program_starts_and_exits
     packaged_program_announces_results
     packaged_notices_cover_every_file packaged_program_is_one_file

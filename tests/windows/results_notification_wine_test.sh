@@ -35,13 +35,8 @@ xdotool key --delay 100 Tab Down Down   # the unit list: from no unit to Ват,
 sleep 1
 # shellcheck disable=SC2086
 click_in_window "$window" ${control[Command1]} || fail "could not click Изчисли"
-# Read again for a while: on a busy machine the copy can come later than box_text waits, and
-# an empty box copies nothing.
-for attempt in 1 2 3 4 5 6; do
-    sleep 2
-    first=$(box_text "$window" Res1) || fail "the first box could not be read"
-    [ "$first" = "2000 ват" ] && break
-done
+sleep 2
+first=$(box_text "$window" Res1) || fail "the first box could not be read"
 [ "$first" = "2000 ват" ] || fail "the first box holds \"$first\", not \"2000 ват\""
 
 # The calls Wine logged, each one's text decoded: \XXXX is the character of that code.
