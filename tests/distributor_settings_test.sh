@@ -15,15 +15,18 @@ trap 'rm -rf "$work"' EXIT
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-homepage=https://merabor.test/
+# A host under .test, the top-level domain kept for tests, which reaches no one. The home page
+# ends in a slash, which the screenshot's address must not double.
+host=merabor.test
+homepage=https://$host/
 contact="Мария Петрова <maria@merabor.test>"
 cmake -S "$source" -B "$work/build" -DBUILD_TESTING=OFF -DMERABOR_HOMEPAGE="$homepage" \
     -DMERABOR_CONTACT="$contact" >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
 
 metainfo=$work/build/resources/$id.metainfo.xml
-grep -qxF '  <url type="homepage">https://merabor.test/</url>' "$metainfo" ||
+grep -qxF "  <url type=\"homepage\">$homepage</url>" "$metainfo" ||
     fail "the metainfo does not name the home page"
-grep -qxF '      <image>https://merabor.test/screenshot.png</image>' "$metainfo" ||
+grep -qxF "      <image>https://$host/screenshot.png</image>" "$metainfo" ||
     fail "the metainfo's screenshot is not on the home page"
 "$(dirname "$0")/metainfo_test.sh" "$appstreamcli" "$metainfo" "$homepage" >"$work/validate.log" ||
     { cat "$work/validate.log"; fail "the metainfo with a home page is not valid"; }
@@ -34,7 +37,7 @@ grep -qE '^ -- Мария Петрова <maria@merabor\.test>  [A-Z][a-z]{2}, '
     fail "the changelog is not signed by the contact"
 grep -qxF 'set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Мария Петрова <maria@merabor.test>")' \
     "$work/build/CPackConfig.cmake" || fail "the package's maintainer is not the contact"
-grep -qxF 'set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://merabor.test/")' \
+grep -qxF "set(CPACK_DEBIAN_PACKAGE_HOMEPAGE \"$homepage\")" \
     "$work/build/CPackConfig.cmake" || fail "the package's home page is not set"
 if grep -q lintian "$work/build/resources/cmake_install.cmake"; then
     fail "a lintian override for a missing home page, with a home page given"
