@@ -176,14 +176,27 @@ class DesktopSession:
             raise SetupError(f"{' '.join(command)} failed: {result.stderr.strip()}")
         return result.stdout
 
-    def log_of(self, name):
-        """The end of what a process started under `name` wrote."""
+    def log_of(self, name, last=4000):
+        """The end of what a process started under `name` wrote: its `last` characters, or all
+        of it when `last` is None."""
         try:
             with open(os.path.join(self.folder, f"{name}.log"), encoding="utf-8",
                       errors="replace") as log:
-                return log.read()[-4000:]
+                text = log.read()
         except (OSError, TypeError):
             return ""
+        return text if last is None else text[-last:]
+
+    def keys_were_disturbed(self):
+        """Whether the program's toolkit lost track of the keys it passes to the screen reader.
+
+        Qt holds each key back until the screen reader has said whether the key was its own, and
+        waits 100 ms for that answer. On a machine too busy for Orca to answer in time, Qt writes
+        this warning and lets every key it holds through at once; the answers that come later are
+        then matched to the wrong keys, so a key may reach the program twice, out of turn or not
+        at all. What Orca says after that is not the program's doing.
+        """
+        return "QSpiApplication::keyEventError" in self.log_of("program", last=None)
 
     # -- helpers -------------------------------------------------------------------------------
 

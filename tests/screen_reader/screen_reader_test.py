@@ -6,7 +6,11 @@ not for Orca's exact sentences, which change from one Orca release and language 
     python3 screen_reader_test.py PROGRAM [--results-announced]
 
 Runs on a private desktop (see desktop_session.py) under a Bulgarian locale. Each step waits, up
-to a generous limit, for Orca to say what is expected; nothing depends on how fast anything is.
+to a generous limit, for Orca to say what is expected, and each key is pressed only once Orca has
+fallen silent; nothing depends on how fast anything is. When the machine is so busy that the
+program's toolkit loses keys on their way past Orca (see DesktopSession.keys_were_disturbed), a
+failed run proves nothing about the program: the run is said to be disturbed and is made again,
+on a fresh desktop, up to RUNS times.
 
 With --results-announced (the program is built with Qt 6.8 or newer, which can ask a screen reader
 to announce a message), Orca must say the results as soon as "Изчисли" is pressed. Qt 6.4 has no
@@ -25,7 +29,9 @@ sys.dont_write_bytecode = True  # nothing is written next to the sources
 from desktop_session import DesktopSession, SetupError  # noqa: E402
 
 STEP_TIMEOUT = 30  # seconds for Orca to say something expected
+QUIET = 0.2  # seconds of silence from Orca before the next key
 WHOLE_TIMEOUT = 480  # seconds for the whole test, below the time CTest allows it
+RUNS = 3  # runs at most, when the keys of the earlier ones were disturbed
 PURPOSE = "Мерна единица"
 # The program's name, which is its window's title.
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources",
@@ -65,6 +71,7 @@ class ScreenReaderTest:
 
     def expect(self, action, what, condition):
         """Runs action and waits until the texts Orca speaks from then on satisfy condition."""
+        self.speech.wait_for_quiet(QUIET, STEP_TIMEOUT)
         mark = self.speech.mark()
         action()
         spoken = self.speech.wait_for(mark, condition, STEP_TIMEOUT)
@@ -170,6 +177,7 @@ class ScreenReaderTest:
             return contains(spoken, "Лента на състоянието") and contains(spoken, unit)
 
         for attempt in range(1, tries + 1):
+            self.speech.wait_for_quiet(QUIET, STEP_TIMEOUT)
             mark = self.speech.mark()
             self.s.chord("Insert", "KP_Enter", times=2)
             spoken = self.speech.wait_for(mark, heard, STEP_TIMEOUT if attempt == tries else 5)
@@ -187,6 +195,27 @@ def interrupt(signum, _frame):
     raise Interrupted(signal.Signals(signum).name)
 
 
+def run_once(program, results_announced, last_run):
+    """One run on a fresh desktop: 0 when Orca said everything, 1 when it did not, None when it
+    did not and the program's keys were disturbed, so that another run may tell."""
+    with DesktopSession(program) as session:
+        try:
+            ScreenReaderTest(session, results_announced).run()
+            return 0
+        except Failure as failure:
+            print(f"FAIL {failure}")
+            print("Everything Orca said:")
+            for text in session.speech.since(0):
+                print(f"     {text}")
+            if not session.program_is_running():
+                print(f"The program ended: {session.log_of('program')}")
+            if session.keys_were_disturbed():
+                print("The machine was too busy: the toolkit lost track of the keys it passes "
+                      "to Orca, so this run says nothing about the program.")
+                return 1 if last_run else None
+            return 1
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
     results_announced = "--results-announced" in sys.argv[2:]
@@ -195,17 +224,14 @@ def main():
         signal.signal(signum, interrupt)
     signal.alarm(WHOLE_TIMEOUT)
     try:
-        with DesktopSession(program) as session:
-            try:
-                ScreenReaderTest(session, results_announced).run()
-            except Failure as failure:
-                print(f"FAIL {failure}")
-                print("Everything Orca said:")
-                for text in session.speech.since(0):
-                    print(f"     {text}")
-                if not session.program_is_running():
-                    print(f"The program ended: {session.log_of('program')}")
-                return 1
+        for run in range(1, RUNS + 1):
+            if run > 1:
+                print(f"-- run {run} of at most {RUNS}, on a fresh desktop")
+            result = run_once(program, results_announced, last_run=run == RUNS)
+            if result is not None:
+                break
+        if result:
+            return result
     except SetupError as error:
         print(f"FAIL setting up the desktop: {error}")
         return 1

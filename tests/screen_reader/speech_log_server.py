@@ -25,12 +25,14 @@ class SpeechLog:
 
     def __init__(self, transcript_path):
         self._lines = []
+        self._last_spoken = time.monotonic()
         self._changed = threading.Condition()
         self._transcript = open(transcript_path, "a", encoding="utf-8")
 
     def add(self, kind, text):
         with self._changed:
             self._lines.append(text)
+            self._last_spoken = time.monotonic()
             self._transcript.write(f"{kind}\t{text}\n")
             self._transcript.flush()
             self._changed.notify_all()
@@ -57,6 +59,17 @@ class SpeechLog:
                 if remaining <= 0:
                     return None
                 self._changed.wait(remaining)
+
+    def wait_for_quiet(self, quiet, timeout):
+        """Waits until nothing has been spoken for `quiet` seconds, or `timeout` seconds pass."""
+        deadline = time.monotonic() + timeout
+        with self._changed:
+            while True:
+                now = time.monotonic()
+                silent_until = self._last_spoken + quiet
+                if now >= silent_until or now >= deadline:
+                    return
+                self._changed.wait(min(silent_until, deadline) - now)
 
     def close(self):
         self._transcript.close()
