@@ -31,10 +31,10 @@ grep -qxF "      <image>https://$host/screenshot.png</image>" "$metainfo" ||
 "$(dirname "$0")/metainfo_test.sh" "$appstreamcli" "$metainfo" "$homepage" >"$work/validate.log" ||
     { cat "$work/validate.log"; fail "the metainfo with a home page is not valid"; }
 
-grep -qxF 'Upstream-Contact: Мария Петрова <maria@merabor.test>' "$work/build/resources/copyright" ||
-    fail "the copyright does not name the contact"
-grep -qE '^ -- Мария Петрова <maria@merabor\.test>  [A-Z][a-z]{2}, ' "$work/build/resources/changelog" ||
-    fail "the changelog is not signed by the contact"
+grep -qxF 'Upstream-Contact: Мария Петрова <maria@merabor.test>' \
+    "$work/build/resources/copyright" || fail "the copyright does not name the contact"
+grep -qE '^ -- Мария Петрова <maria@merabor\.test>  [A-Z][a-z]{2}, ' \
+    "$work/build/resources/changelog" || fail "the changelog is not signed by the contact"
 grep -qxF 'set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Мария Петрова <maria@merabor.test>")' \
     "$work/build/CPackConfig.cmake" || fail "the package's maintainer is not the contact"
 grep -qxF "set(CPACK_DEBIAN_PACKAGE_HOMEPAGE \"$homepage\")" \

@@ -144,8 +144,8 @@ class ScreenReaderTest:
         if self.results_announced:
             def in_order(spoken):
                 return any(0 <= text.find("2500 ват") < text.find("3,4 К.С") for text in spoken)
-            self.expect(self.key("space"), "Изчисли has the results said, in the order of the boxes",
-                        in_order)
+            self.expect(self.key("space"),
+                        "Изчисли has the results said, in the order of the boxes", in_order)
         else:
             self.s.keys("space")
         self.says(self.key("shift+Tab", "shift+Tab"), "the first result box holds the result",
