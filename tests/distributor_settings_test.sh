@@ -3,13 +3,15 @@
 # A distributor sets the project's contact and home page once, when configuring, and every file
 # that names them takes them from there: the package's maintainer and home page, the copyright's
 # upstream contact, the changelog's signature, the metainfo's home page and screenshot, which then
-# passes appstream's validator with no warning. A contact that is not "Name <address>" stops the
+# passes appstream's validator with no warning, and the authors' details the window shows, with
+# the telephone and town set beside them. A contact that is not "Name <address>" stops the
 # configuration rather than reaching a file.
-#   distributor_settings_test.sh SOURCE_DIRECTORY APPSTREAMCLI APPLICATION_ID
+#   distributor_settings_test.sh SOURCE_DIRECTORY APPSTREAMCLI APPLICATION_ID CXX_COMPILER
 set -euo pipefail
 source=$1
 appstreamcli=$2
 id=$3
+cxx=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -20,8 +22,22 @@ fail() { echo "FAIL: $*"; status=1; }
 host=merabor.test
 homepage=https://$host/
 contact="Мария Петрова <maria@merabor.test>"
+# A town with quotes and a backslash, which the window's source must carry as they are.
+town='гр. "Свети Влас" \ Бургаско'
 cmake -S "$source" -B "$work/build" -DBUILD_TESTING=OFF -DMERABOR_HOMEPAGE="$homepage" \
-    -DMERABOR_CONTACT="$contact" >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
+    -DMERABOR_CONTACT="$contact" -DMERABOR_AUTHOR_TELEPHONE="тел. +359 2 123 4567" \
+    -DMERABOR_AUTHOR_TOWN="$town" >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
+
+# The four texts "За Автора" writes into the result boxes, as the window is compiled with them.
+author_boxes() {
+    printf '%s\n' '#include <cstdio>' '#include "author_info.h"' \
+        'int main() { std::printf("%s|%s|%s|%s\n", kAuthorInfo.name, kAuthorInfo.email,' \
+        '                         kAuthorInfo.telephone, kAuthorInfo.town); }' >"$work/boxes.cpp"
+    "$cxx" -std=c++20 -I "$1/window" "$work/boxes.cpp" -o "$work/boxes" && "$work/boxes"
+}
+expected='Мария Петрова|maria@merabor.test|тел. +359 2 123 4567|гр. "Свети Влас" \ Бургаско'
+shown=$(author_boxes "$work/build")
+[ "$shown" = "$expected" ] || fail "the window shows \"$shown\" as the authors' details"
 
 metainfo=$work/build/resources/$id.metainfo.xml
 grep -qxF "  <url type=\"homepage\">$homepage</url>" "$metainfo" ||
@@ -42,6 +58,13 @@ grep -qxF "set(CPACK_DEBIAN_PACKAGE_HOMEPAGE \"$homepage\")" \
 if grep -q lintian "$work/build/resources/cmake_install.cmake"; then
     fail "a lintian override for a missing home page, with a home page given"
 fi
+
+# Nothing set: the makers' name alone, and no details that would reach no one.
+cmake -S "$source" -B "$work/unset" -DBUILD_TESTING=OFF >"$work/unset.log" ||
+    { cat "$work/unset.log"; exit 1; }
+shown=$(author_boxes "$work/unset")
+[ "$shown" = "Разработчиците на Мерабор|||" ] ||
+    fail "without settings the window shows \"$shown\" as the authors' details"
 
 # Not an address: the configuration stops and says why.
 for wrong in "Мария Петрова" "maria@merabor.test" "Мария <maria>"; do

@@ -250,14 +250,14 @@ class UiAutomationTest : public QObject {
         QTest::newRow("Text1") << "Text1" << int(Edit) << "Стойност" << edit("", false) << false;
         QTest::newRow("Combo1") << "Combo1" << int(ComboBox) << "Мерна единица" << edit("", false)
                                 << false;
-        QTest::newRow("Res1") << "Res1" << int(Edit) << "Резултат 1"
-                              << edit("Автор на програмата", true) << false;
+        QTest::newRow("Res1") << "Res1" << int(Edit) << "Резултат 1" << edit(kAuthorInfo.name, true)
+                              << false;
         QTest::newRow("Res2") << "Res2" << int(Edit) << "Резултат 2"
-                              << edit("author@example.org", true) << false;
+                              << edit(kAuthorInfo.email, true) << false;
         QTest::newRow("Res3") << "Res3" << int(Edit) << "Резултат 3"
-                              << edit("тел. +359 000 000 000", true) << false;
-        QTest::newRow("Res4") << "Res4" << int(Edit) << "Резултат 4"
-                              << edit("гр. Населено място", true) << false;
+                              << edit(kAuthorInfo.telephone, true) << false;
+        QTest::newRow("Res4") << "Res4" << int(Edit) << "Резултат 4" << edit(kAuthorInfo.town, true)
+                              << false;
         QTest::newRow("Res5") << "Res5" << int(Edit) << "Резултат 5" << edit("", true) << false;
         QTest::newRow("Check1") << "Check1" << int(CheckBox) << "Автоматично изчисляване"
                                 << PatternState{QString(), false, ToggleState_Off, false} << false;
@@ -358,16 +358,21 @@ class UiAutomationTest : public QObject {
         p().Combo1()->setCurrentIndex(1);  // Киловат: three results, the last two boxes empty
         RaisedSince();
         p().Command1()->click();
-        QCOMPARE(p().Boxes(), QStringList({"2000 ват", "0.002 мгват", "2.72 К.С", "", ""}));
+        const QStringList results{"2000 ват", "0.002 мгват", "2.72 К.С", "", ""};
+        QCOMPARE(p().Boxes(), results);
         const Raised said{"window Мерабор за мерни единици",
                           QString("notification %1 %2 Merabor.Results")
                               .arg(NotificationKind_ActionCompleted)
                               .arg(NotificationProcessing_MostRecent),
                           "2000 ват; 0.002 мгват; 2.72 К.С"};
-        // Res4 held the author's town and is emptied; Res5 was empty and stays so.
+        // The boxes held the authors' details; those the results changed say so, no other.
+        const QStringList author = Form1Probe::AuthorBoxes();
         QList<Raised> expected;
-        for (const char* box : {"Res1", "Res2", "Res3", "Res4"})
-            expected.append({box, "event " + QString::number(UIA_Text_TextChangedEventId), ""});
+        for (qsizetype i = 0; i < results.size(); ++i) {
+            if (author[i] != results[i])
+                expected.append({"Res" + QString::number(i + 1),
+                                 "event " + QString::number(UIA_Text_TextChangedEventId), ""});
+        }
         expected.append(said);
         QCOMPARE(Lines(RaisedSince()), Lines(expected));
         // The same results again change no box, and are said again.
