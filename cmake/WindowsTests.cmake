@@ -38,9 +38,9 @@ add_test(NAME delay_load_test COMMAND delay_load_test)
 # every text fits, nothing overlaps, the window keeps its size in the layout's units, is drawn at
 # the scale and fits the screen. (Each check takes a new window, two seconds under Wine: the
 # places of the controls, one window each, are left to the run at 100 %.)
-set(scaled_layout_checks windowIsFixedSizeWithAMinimiseButtonOnly windowIsDrawnAtTheScaleAsked windowFitsTheScreen captionsFitTheirControls
-    unitNamesFitTheUnitList textLinesFitTheirBoxes statusPanelHoldsEveryUnitName
-    controlsNeitherOverlapNorLeaveTheWindow)
+set(scaled_layout_checks windowIsFixedSizeWithAMinimiseButtonOnly windowIsDrawnAtTheScaleAsked
+    windowFitsTheScreen captionsFitTheirControls unitNamesFitTheUnitList textLinesFitTheirBoxes
+    statusPanelHoldsEveryUnitName controlsNeitherOverlapNorLeaveTheWindow)
 foreach(dpi 120 144 168 192)
     math(EXPR percent "${dpi} * 100 / 96")
     add_test(NAME form1_layout_test_at_${percent}_percent_windows_platform
