@@ -47,7 +47,8 @@ foreach(dpi 120 144 168 192)
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/at_display_dpi.sh ${wine_run} ${dpi}
                 ${wine_run} $<TARGET_FILE:form1_layout_test> ${scaled_layout_checks})
     set_tests_properties(form1_layout_test_at_${percent}_percent_windows_platform PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=windows;${c_locale}" RUN_SERIAL ON)
+        ENVIRONMENT "QT_QPA_PLATFORM=windows;${c_locale}" RUN_SERIAL ON
+        FIXTURES_REQUIRED wine_draws_windows)
 endforeach()
 
 # The start routine's call, to the system's library, as Wine's traces show it.
@@ -172,7 +173,10 @@ add_test(NAME ui_automation_presentation
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/ui_automation_test.sh
             $<TARGET_FILE:ui_automation_test> $<TARGET_FILE:uia_recording_core> ${wine_run})
 set_tests_properties(ui_automation_presentation PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=windows;${c_locale}" LABELS wine_current)
+    ENVIRONMENT "QT_QPA_PLATFORM=windows;${c_locale}" LABELS wine_current
+    FIXTURES_REQUIRED wine_draws_windows)
+set_property(GLOBAL APPEND PROPERTY MERABOR_WINE_DRAWN_PROGRAMS
+    ui_automation_test${CMAKE_EXECUTABLE_SUFFIX})
 
 # The program as shipped, read from another process by the system's own client.
 add_executable(uia_client_test windows/uia_client_test.cpp windows/uia_client.h)
@@ -182,3 +186,11 @@ add_test(NAME packaged_program_read_by_ui_automation_client
             ${MERABOR_PACKAGE_DIR}/merabor.exe ${wine_run})
 set_tests_properties(packaged_program_read_by_ui_automation_client PROPERTIES
     FIXTURES_REQUIRED windows_package LABELS wine_current)
+
+# The window tests' own windows, opened and closed for each test function, drawn by Wine itself
+# (not the program as shipped): with no window manager, Wine waits 2 s on each closed window.
+get_property(wine_drawn GLOBAL PROPERTY MERABOR_WINE_DRAWN_PROGRAMS)
+list(REMOVE_DUPLICATES wine_drawn)
+add_test(NAME wine_draws_the_test_windows
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_draws_windows.sh ${wine_run} ${wine_drawn})
+set_tests_properties(wine_draws_the_test_windows PROPERTIES FIXTURES_SETUP wine_draws_windows)
