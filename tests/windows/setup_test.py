@@ -7,7 +7,7 @@ installed program starts from where the shortcut points and ends on "Изход"
 uninstall ends a running copy, even one with its message box open, and removes every file it
 installed, the shortcut and the entry, and nothing else. A running copy is ended by the setup
 whatever it is doing, and a window of another program that has the program's title is left
-alone. Installed into a folder whose name has a space and Cyrillic letters, all of it works the
+alone; not silent, the setup asks first, and stops with nothing changed when told to. Installed into a folder whose name has a space and Cyrillic letters, all of it works the
 same. A folder that holds another program is refused before anything is changed. An
 uninstaller of another program found where the registry says the program was installed is never
 run, and a failing uninstaller of its own stops the setup. The setup names the program's maker
@@ -204,33 +204,102 @@ def wine_text(traced):
                   lambda m: "\\" if m.group(1) == "\\" else chr(int(m.group(1), 16)), traced)
 
 
+class ShownSetup:
+    """The setup run as a user runs it, not silent, with the texts of its message boxes traced
+    (Wine's trace cuts long texts). Keys go to whatever window of it is in front."""
+
+    def __init__(self, setup, work, *arguments):
+        self.trace = os.path.join(work, "message-boxes.log")
+        with open(self.trace, "w") as log:
+            self.process = subprocess.Popen([WINE, setup, *arguments],
+                                            env=dict(ENV, WINEDEBUG="-all,+msgbox"),
+                                            stdout=subprocess.DEVNULL, stderr=log)
+        self.window = subprocess.run(
+            ["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--pid",
+             str(self.process.pid), "--name", f"^Инсталиране на {PRODUCT}$"],
+            env=ENV, capture_output=True, text=True).stdout.split()[:1]
+        self.shown = self.window != []
+
+    def keys(self, *names):
+        """Presses each key after a pause, in which the page before it comes up."""
+        for name in names:
+            time.sleep(2)
+            subprocess.run(["xdotool", "key", name], env=ENV)
+
+    def message(self, timeout=20):
+        """The text of the first message box shown, once it is shown, or None."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            with open(self.trace, encoding="utf-8", errors="replace") as log:
+                found = re.search(r'MSGBOX_OnInit L"(.*?)"', log.read())
+            if found:
+                return wine_text(found.group(1))
+            time.sleep(0.5)
+        return None
+
+    def answer(self, key):
+        """Answers the message box in front with `key`, once a click on it has given it the
+        keyboard (the display has no window manager to give it)."""
+        boxes = [window for window in subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+            env=ENV, capture_output=True, text=True).stdout.split() if window not in self.window]
+        check(len(boxes) == 1, f"not one message box in front but {len(boxes)}")
+        for box in boxes:
+            subprocess.run(["xdotool", "mousemove", "--window", box, "20", "20", "click", "1"],
+                           env=ENV)
+            self.keys(key)
+
+    def exit_code(self, timeout=60):
+        """Presses Enter on each page until the setup ends, and returns its exit code. A click
+        on the page's corner first gives the setup's window the keyboard back."""
+        deadline = time.monotonic() + timeout
+        while self.process.poll() is None and time.monotonic() < deadline:
+            for window in self.window:
+                subprocess.run(["xdotool", "mousemove", "--window", window, "5", "5", "click",
+                                "1"], env=ENV)
+            self.keys("Return")
+        return self.process.poll()
+
+    def end(self):
+        self.process.kill()
+        self.process.wait()
+
+
+def said_in_part(said, text):
+    """Whether a message box said `text`, as far as Wine's trace, which cuts it, shows."""
+    return said is not None and len(said) >= 40 and (text.startswith(said)
+                                                     or said.startswith(text))
+
+
 def refusal_on_folder_page(setup, folder, work):
     """Runs the setup as a user does, with `folder` given on its folder page, and goes on with
     Enter from the welcome page and from the folder page, which must refuse the folder in a
-    message box. Returns the message's text as far as Wine's trace of message boxes writes it
-    (it cuts long texts), or None if no message box came; the setup is then ended."""
-    trace = os.path.join(work, "message-boxes.log")
-    with open(trace, "w") as log:
-        shown = subprocess.Popen([WINE, setup, "/D=" + windows_path(folder)],
-                                 env=dict(ENV, WINEDEBUG="-all,+msgbox"),
-                                 stdout=subprocess.DEVNULL, stderr=log)
-    window = subprocess.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible",
-                             "--pid", str(shown.pid), "--name", f"^Инсталиране на {PRODUCT}$"],
-                            env=ENV, capture_output=True, text=True).stdout
+    message box. Returns the message's text, or None if no message box came; the setup is then
+    ended."""
+    shown = ShownSetup(setup, work, "/D=" + windows_path(folder))
     text = None
-    if window.strip():
-        for _ in range(2):
-            time.sleep(2)
-            subprocess.run(["xdotool", "key", "Return"], env=ENV)
-        deadline = time.monotonic() + 20
-        while text is None and time.monotonic() < deadline:
-            time.sleep(0.5)
-            found = re.search(r'MSGBOX_OnInit L"(.*?)"', open(trace, encoding="utf-8",
-                                                             errors="replace").read())
-            text = wine_text(found.group(1)) if found else None
-    shown.kill()
-    shown.wait()
+    if shown.shown:
+        shown.keys("Return", "Return")
+        text = shown.message()
+    shown.end()
     return text
+
+
+def asked_over_running_copy(setup, folder, answer, work):
+    """Runs the setup as a user does over the installation in `folder` while a copy of it runs
+    with its message box open, goes on with Enter from the welcome and the folder page, and
+    answers the question that the copy is open with `answer` (Return: "Добре", Escape:
+    "Отказ"). Returns what the question said, the running copy, and the setup, still running."""
+    running = start_program(os.path.join(folder, "merabor.exe"))
+    open_abbreviations(running, f"asked over a running copy, answered with {answer}")
+    shown = ShownSetup(setup, work)
+    said = None
+    if shown.shown:
+        shown.keys("Return", "Return")
+        said = shown.message()
+        if said is not None:
+            shown.answer(answer)
+    return said, running, shown
 
 
 def contents_below(folder):
@@ -370,8 +439,7 @@ def main():
         reason = (f"В „{windows_path(other)}“ има файлове, които не са на „{PRODUCT}“. Тя се "
                   "инсталира само в празна папка или в папката, в която вече е инсталирана")
         said = refusal_on_folder_page(setup, other, work)
-        check(said is not None and len(said) >= 40
-              and (reason.startswith(said) or said.startswith(reason)),
+        check(said_in_part(said, reason),
               f"on the folder page, another program's folder was refused with {said!r}")
         check(contents_below(other) == other_before and running.poll() is None,
               "on the folder page, another program's folder or the running copy was changed")
@@ -389,6 +457,41 @@ def main():
         lookalike.kill()
         lookalike.wait()
         check_one_installation(version, expected, "over a copy with its message box open")
+
+        # Not silent, the setup asks before it ends a copy with its message box open. "Отказ"
+        # stops it, with exit code 1 once closed: the copy runs on and the installation is as it
+        # was. "Добре" ends the copy, and the setup finishes; Enter on its last page closes it
+        # and starts the program.
+        question = (f"„{PRODUCT}“ е отворена. Натиснете „Добре“, за да бъде затворена и работата "
+                    "да продължи, или „Отказ“, за да спрете.")
+        installed = contents_below(folder)
+        said, running, shown = asked_over_running_copy(setup, folder, "Escape", work)
+        check(said_in_part(said, question), f"not silent, over a running copy, it said {said!r}")
+        stopped = shown.exit_code()
+        check(stopped == 1, f"answered \"Отказ\", the setup ended with {stopped}, not 1")
+        shown.end()
+        check(running.poll() is None, "answered \"Отказ\", the setup ended the running copy")
+        check(contents_below(folder) == installed,
+              "answered \"Отказ\", the setup changed the installation")
+        check_one_installation(version, expected, "answered \"Отказ\"")
+        running.kill()
+        running.wait()
+        said, running, shown = asked_over_running_copy(setup, folder, "Return", work)
+        check(said_in_part(said, question), f"not silent, over a running copy, it said {said!r}")
+        ended(running, "answered \"Добре\"")
+        finished = shown.exit_code()
+        check(finished == 0, f"answered \"Добре\", the setup ended with {finished}, not 0")
+        shown.end()
+        check_one_installation(version, expected, "answered \"Добре\"")
+        started = subprocess.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible",
+                                  "--name", f"^{PRODUCT}$"],
+                                 env=ENV, capture_output=True, text=True).stdout.split()
+        check(len(started) == 1, "the setup's last page did not start the installed program")
+        for window in started:
+            pid = subprocess.run(["xdotool", "getwindowpid", window], env=ENV,
+                                 capture_output=True, text=True).stdout.strip()
+            if pid:
+                os.kill(int(pid), 9)
 
         shortcut = start_menu_shortcuts()[0]
         target, _ = shortcut_target_and_icon(shortcut)
