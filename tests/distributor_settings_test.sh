@@ -20,7 +20,8 @@ fail() { echo "FAIL: $*"; status=1; }
 # A host under .test, the top-level domain kept for tests, which reaches no one. The home page
 # ends in a slash, which the screenshot's address must not double.
 host=merabor.test
-homepage=https://$host/
+scheme=https
+homepage=$scheme://$host/
 contact="Мария Петрова <maria@merabor.test>"
 # A town with quotes and a backslash, which the window's source must carry as they are.
 town='гр. "Свети Влас" \ Бургаско'
@@ -42,7 +43,7 @@ shown=$(author_boxes "$work/build")
 metainfo=$work/build/resources/$id.metainfo.xml
 grep -qxF "  <url type=\"homepage\">$homepage</url>" "$metainfo" ||
     fail "the metainfo does not name the home page"
-grep -qxF "      <image>https://$host/screenshot.png</image>" "$metainfo" ||
+grep -qxF "      <image>$scheme://$host/screenshot.png</image>" "$metainfo" ||
     fail "the metainfo's screenshot is not on the home page"
 "$(dirname "$0")/metainfo_test.sh" "$appstreamcli" "$metainfo" "$homepage" >"$work/validate.log" ||
     { cat "$work/validate.log"; fail "the metainfo with a home page is not valid"; }
