@@ -36,8 +36,8 @@ add_test(NAME delay_load_test COMMAND delay_load_test)
 # The window's layout at the scales users set Windows to, read in its own process on the windows
 # platform, which takes its scale from the display's DPI: the checks a scale can change, that
 # every text fits, nothing overlaps, the window keeps its size in the layout's units, is drawn at
-# the scale and fits the screen. (Each check takes a new window, two seconds under Wine: the
-# places of the controls, one window each, are left to the run at 100 %.)
+# the scale and fits the screen. (The places of the controls, one window each, are left to the
+# run at 100 %.)
 set(scaled_layout_checks windowIsFixedSizeWithAMinimiseButtonOnly windowIsDrawnAtTheScaleAsked
     windowFitsTheScreen captionsFitTheirControls unitNamesFitTheUnitList textLinesFitTheirBoxes
     statusPanelHoldsEveryUnitName controlsNeitherOverlapNorLeaveTheWindow)

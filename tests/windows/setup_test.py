@@ -7,10 +7,11 @@ installed program starts from where the shortcut points and ends on "Изход"
 uninstall ends a running copy, even one with its message box open, and removes every file it
 installed, the shortcut and the entry, and nothing else. A running copy is ended by the setup
 whatever it is doing, and a window of another program that has the program's title is left
-alone; not silent, the setup asks first, and stops with nothing changed when told to. Installed into a folder whose name has a space and Cyrillic letters, all of it works the
-same. A folder that holds another program is refused before anything is changed. An
-uninstaller of another program found where the registry says the program was installed is never
-run, and a failing uninstaller of its own stops the setup. The setup names the program's maker
+alone; not silent, the setup asks first, and stops with nothing changed when told to. Installed
+into a folder whose name has a space and Cyrillic letters, all of it works the same. A folder
+that holds another program is refused before anything is changed. An uninstaller of another
+program found where the registry says the program was installed is never run, and a failing
+uninstaller of its own stops the setup. The setup names the program's maker
 as the program file does.
 
   setup_test.py SETUP_EXE PACKAGE_FOLDER MAKE_SETUP_SCRIPT MAKENSIS ICON VERSION_TEXT
