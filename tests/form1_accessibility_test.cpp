@@ -102,6 +102,8 @@ namespace {
 
 const QString kPurpose = "Мерна единица";
 const QString kSeparator = "- - - - - - - - - -";
+// What a screen reader is given for a separator row in place of its dashes.
+const QString kSeparatorSaid = "разделител";
 
 QAccessibleInterface* Iface(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -167,30 +169,38 @@ class Form1AccessibilityTest : public Form1Fixture {
     void initTestCase() { InstallAccessibleInterfaces(ScreenReaderBridge::AtSpi); }
 
     // The list is named after the unit it shows, so that a screen reader reads it out when it
-    // changes; its purpose stays in the description, said whenever the list gets the focus.
+    // changes; its purpose stays in the description, said whenever the list gets the focus. A
+    // separator row is said as a word, and still shows its dashes.
     void unitListIsNamedAfterItsUnit_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("said");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no unit yet") << -1 << kPurpose << "";
+        QTest::newRow("no unit yet") << -1 << kPurpose << ""
+                                     << "";
         QTest::newRow("first row") << 0 << "Ват"
+                                   << "Ват"
                                    << "Ват";
         QTest::newRow("Километър") << 9 << "Километър"
+                                   << "Километър"
                                    << "Километър";
-        QTest::newRow("a separator") << 4 << kSeparator << kSeparator;
+        QTest::newRow("a separator") << 4 << kSeparatorSaid << kSeparatorSaid << kSeparator;
         QTest::newRow("last row") << 32 << "Час"
+                                  << "Час"
                                   << "Час";
     }
     void unitListIsNamedAfterItsUnit() {
         QFETCH(int, row);
         QFETCH(QString, name);
+        QFETCH(QString, said);
         QFETCH(QString, shown);
         p().Combo1()->setCurrentIndex(row);
+        QCOMPARE(p().Combo1()->currentText(), shown);
         QAccessibleInterface* list = Iface(p().Combo1());
         QCOMPARE(list->role(), QAccessible::ComboBox);
         QCOMPARE(list->text(QAccessible::Name), name);
         QCOMPARE(list->text(QAccessible::Description), "Мерна единица на въведеното число");
-        QCOMPARE(list->text(QAccessible::Value), shown);
+        QCOMPARE(list->text(QAccessible::Value), said);
         QVERIFY(list->valueInterface() != nullptr);
         QCOMPARE(list->valueInterface()->currentValue().toInt(), row);
         QCOMPARE(list->valueInterface()->minimumValue().toInt(), -1);
@@ -198,6 +208,26 @@ class Form1AccessibilityTest : public Form1Fixture {
         // The list that opens is still reachable below it.
         QCOMPARE(list->childCount(), 1);
         QCOMPARE(list->child(0)->object(), p().Combo1()->view());
+    }
+
+    // The rows of the list that opens say what the closed list says of them.
+    void openListRowsAreSaidAsTheListSaysThem_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("first row") << 0 << "Ват";
+        QTest::newRow("a separator") << 4 << kSeparatorSaid;
+        QTest::newRow("long name") << 24 << "Километър ->Миля ->М.миля";
+        QTest::newRow("last separator") << 29 << kSeparatorSaid;
+    }
+    void openListRowsAreSaidAsTheListSaysThem() {
+        QFETCH(int, row);
+        QFETCH(QString, said);
+        QAccessibleInterface* rows = Iface(p().Combo1()->view());
+        QVERIFY(rows->tableInterface() != nullptr);
+        QAccessibleInterface* cell = rows->tableInterface()->cellAt(row, 0);
+        QVERIFY(cell != nullptr);
+        QCOMPARE(cell->text(QAccessible::Name), said);
+        QCOMPARE(p().Combo1()->itemText(row), row == 4 || row == 29 ? kSeparator : said);
     }
 
     // Each key that chooses another unit sends one change of value, and the list then names the
@@ -209,7 +239,8 @@ class Form1AccessibilityTest : public Form1Fixture {
         QTest::addColumn<QString>("announced");
         QTest::newRow("Down from no unit") << -1 << int(Qt::Key_Down) << "Ват";
         QTest::newRow("Down to Километър") << 8 << int(Qt::Key_Down) << "Километър";
-        QTest::newRow("Down onto a separator") << 3 << int(Qt::Key_Down) << kSeparator;
+        QTest::newRow("Down onto a separator") << 3 << int(Qt::Key_Down) << kSeparatorSaid;
+        QTest::newRow("Up off a separator") << 10 << int(Qt::Key_Up) << "Километър";
         QTest::newRow("Up") << 9 << int(Qt::Key_Up) << "Метри";
         QTest::newRow("End") << 0 << int(Qt::Key_End) << "Час";
         QTest::newRow("Home") << 9 << int(Qt::Key_Home) << "Ват";
@@ -245,7 +276,7 @@ class Form1AccessibilityTest : public Form1Fixture {
         QTest::newRow("no unit") << -1 << "";
         QTest::newRow("first row") << 0 << "Ват";
         QTest::newRow("Километър") << 9 << "Километър";
-        QTest::newRow("a separator") << 10 << kSeparator;
+        QTest::newRow("a separator") << 10 << kSeparatorSaid;
         QTest::newRow("last row") << 32 << "Час";
     }
     void scrollBarSaysTheUnitAtItsPosition() {
@@ -286,7 +317,7 @@ class Form1AccessibilityTest : public Form1Fixture {
         QTest::newRow("Down key") << 31 << "Минути" << std::function([](Form1Probe& p) {
             QTest::keyClick(p.VScroll1(), Qt::Key_Down);
         }) << "Час";
-        QTest::newRow("Up key") << 10 << kSeparator << std::function([](Form1Probe& p) {
+        QTest::newRow("Up key") << 10 << kSeparatorSaid << std::function([](Form1Probe& p) {
             QTest::keyClick(p.VScroll1(), Qt::Key_Up);
         }) << "Километър";
     }

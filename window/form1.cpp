@@ -14,6 +14,7 @@
 #include "program_icon.h"
 #include "program_name.h"
 #include "results_announcer.h"
+#include "spoken_row.h"
 #include "status_panel.h"
 #include "ui_form1.h"
 #include "unit_catalogue.h"
@@ -70,8 +71,11 @@ Form1::~Form1() = default;
 void Form1::Form_Load() {
     ui->VScroll1->setValue(merabor::kNoUnit);
     ui->mnuAutomat->setChecked(false);
-    for (const merabor::UnitEntry& row : merabor::kUnitRows)
-        ui->Combo1->addItem(FromUtf8(row.text));
+    for (int row = 0; row < merabor::kUnitRowCount; ++row) {
+        ui->Combo1->addItem(FromUtf8(merabor::kUnitRows[static_cast<std::size_t>(row)].text));
+        // What a screen reader says of the row in the open list.
+        ui->Combo1->setItemData(row, SpokenRow(row), Qt::AccessibleTextRole);
+    }
     // A combo box selects the first row added to it; the list starts with no unit chosen.
     ui->Combo1->setCurrentIndex(merabor::kNoUnit);
     WriteAuthorInfo();

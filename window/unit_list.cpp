@@ -7,9 +7,15 @@
 #include <QStylePainter>
 #include <utility>
 
+#include "spoken_row.h"
+#include "spoken_value_change.h"
+
 UnitList::UnitList(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         changedSinceOpened = true;
+        // The toolkit tells the new value once this signal has run, as the row shows it.
+        if (const QString spoken = SpokenRow(currentIndex()); spoken != currentText())
+            TellNextValueChangeAs(this, spoken);
         TellNameIfChanged();
         emit chosen();
     });

@@ -3,21 +3,15 @@
 
 #include <QAccessible>
 
-#include "unit_catalogue.h"
+#include "spoken_row.h"
 
-UnitStepper::UnitStepper(QWidget* parent) : QScrollBar(parent), reported(unitShown()) {
+UnitStepper::UnitStepper(QWidget* parent) : QScrollBar(parent), reported(unitSpoken()) {
     connect(this, &QAbstractSlider::valueChanged, this, [this] {
-        const QString now = unitShown();
+        const QString now = unitSpoken();
         QAccessibleTextUpdateEvent changed(this, 0, reported, now);
         QAccessible::updateAccessibility(&changed);
         reported = now;
     });
 }
 
-QString UnitStepper::unitShown() const { return UnitAt(value()); }
-
-QString UnitStepper::UnitAt(int position) {
-    if (!merabor::IsRowIndex(position)) return {};
-    const std::string_view unit = merabor::kUnitRows[static_cast<std::size_t>(position)].text;
-    return QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size()));
-}
+QString UnitStepper::unitSpoken() const { return SpokenRow(value()); }

@@ -5,21 +5,18 @@
 #include <QString>
 
 // VScroll1: a vertical scroll bar whose positions are the rows of the unit list, -1 for none.
-// What it shows is the unit at its position; it tells assistive technology when that changes,
-// as UnitList tells its new name, so that the report does not depend on whether an
-// accessibility interface for it exists yet.
+// What it says to assistive technology is the row at its position, as that row is said
+// (spoken_row.h); it tells when that changes, as UnitList tells its new name, so that the report
+// does not depend on whether an accessibility interface for it exists yet.
 class UnitStepper : public QScrollBar {
     Q_OBJECT
 
   public:
     explicit UnitStepper(QWidget* parent = nullptr);
 
-    // The unit at the present position; empty for -1.
-    QString unitShown() const;
-
-    // The text of the unit list's row at `position`; empty for -1 and beyond the list.
-    static QString UnitAt(int position);
+    // The row at the present position as a screen reader says it; empty for -1.
+    QString unitSpoken() const;
 
   private:
-    QString reported;  // the unit last told, the old text of the next change
+    QString reported;  // the text last told, the old text of the next change
 };

@@ -37,9 +37,11 @@ PURPOSE = "Мерна единица"
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources",
                        "program-name"), encoding="utf-8") as f:
     PROGRAM_NAME = next(line.strip() for line in f if not line.startswith("#"))
-# The first ten rows of the unit list, as the Down key reaches them from no unit.
-FIRST_ROWS = ["Ват", "Киловат", "Мегават", "К.С", None, "Инч", "Милиметри", "Сантиметри",
-              "Метри", "Километър"]  # None: a separator row, which shows dashes
+# What a separator row, which shows dashes, is said as.
+SEPARATOR = "разделител"
+# The first ten rows of the unit list as they are said, as the Down key reaches them from no unit.
+FIRST_ROWS = ["Ват", "Киловат", "Мегават", "К.С", SEPARATOR, "Инч", "Милиметри", "Сантиметри",
+              "Метри", "Километър"]
 
 
 class Failure(Exception):
@@ -106,10 +108,7 @@ class ScreenReaderTest:
         # The unit list: its purpose when reached, then each unit the Down key chooses.
         self.says(self.key("Tab"), "Tab to the list says its purpose", PURPOSE)
         for unit in FIRST_ROWS:
-            if unit is None:
-                self.expect(self.key("Down"), "Down onto a separator says something", bool)
-            else:
-                self.says(self.key("Down"), f"Down says {unit}", unit)
+            self.says(self.key("Down"), f"Down says {unit}", unit)
         self.says(self.key("shift+Tab"), "back to the value box", "Стойност")
         self.says(self.key("Tab"), "the list says its unit and still its purpose",
                   "Километър", PURPOSE)
@@ -122,7 +121,7 @@ class ScreenReaderTest:
         # The scroll bar, reached backwards from the value box, says the unit it points at.
         self.says(self.key("shift+Tab"), "back to the value box", "Стойност")
         self.says(self.key("shift+Tab"), "the scroll bar says its unit", "Километър")
-        self.expect(self.key("Down"), "Down on the scroll bar reaches a separator", bool)
+        self.says(self.key("Down"), "Down on the scroll bar says a separator", SEPARATOR)
         self.says(self.key("Down"), "Down on the scroll bar says Милиграм", "Милиграм")
         self.says(self.key("Up", "Up"), "Up twice on the scroll bar says Километър", "Километър")
         self.says(self.key("Up"), "Up on the scroll bar says Метри", "Метри")

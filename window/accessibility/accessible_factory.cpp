@@ -38,8 +38,8 @@ ScreenReaderBridge installedBridge = ScreenReaderBridge::AtSpi;
 
 // Qt asks once per object, with the name of each class of it, most derived first.
 QAccessibleInterface* ProgramInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String("UnitList") && installedBridge == ScreenReaderBridge::AtSpi)
-        return new UnitListAccessible(static_cast<UnitList*>(object));
+    if (className == QLatin1String("UnitList"))
+        return new UnitListAccessible(static_cast<UnitList*>(object), installedBridge);
     if (className == QLatin1String("UnitStepper"))
         return new UnitStepperAccessible(static_cast<UnitStepper*>(object), installedBridge);
     if (className == QLatin1String("ProgramMenu"))
@@ -49,7 +49,7 @@ QAccessibleInterface* ProgramInterface(const QString& className, QObject* object
     if (className == QLatin1String("QAction")) {
         auto* action = static_cast<QAction*>(object);
         if (QWidget* owner = ProgramMenuOwning(action))
-            return new MenuItemAccessible(action, owner);
+            return new MenuItemAccessible(action, owner, installedBridge);
     }
     return nullptr;
 }

@@ -21,8 +21,8 @@ QString WithoutMnemonic(const QString& text) {
 
 }  // namespace
 
-MenuItemAccessible::MenuItemAccessible(QAction* action, QWidget* owner)
-    : action_(action), owner_(owner) {}
+MenuItemAccessible::MenuItemAccessible(QAction* action, QWidget* owner, ScreenReaderBridge bridge)
+    : action_(action), owner_(owner), bridge_(bridge) {}
 
 bool MenuItemAccessible::isValid() const { return action_ && owner_; }
 
@@ -87,7 +87,8 @@ QRect MenuItemAccessible::rect() const {
 QAccessible::Role MenuItemAccessible::role() const {
     if (!action_) return QAccessible::MenuItem;
     if (action_->isSeparator()) return QAccessible::Separator;
-    if (action_->isCheckable() && qobject_cast<QMenu*>(owner_) != nullptr)
+    if (bridge_ == ScreenReaderBridge::AtSpi && action_->isCheckable() &&
+        qobject_cast<QMenu*>(owner_) != nullptr)
         return QAccessible::CheckBox;
     return QAccessible::MenuItem;
 }

@@ -4,19 +4,24 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 
-UnitListAccessible::UnitListAccessible(QComboBox* list)
-    : QAccessibleWidget(list, QAccessible::ComboBox) {}
+#include "spoken_row.h"
+
+UnitListAccessible::UnitListAccessible(QComboBox* list, ScreenReaderBridge bridge)
+    : QAccessibleWidget(list, QAccessible::ComboBox), bridge(bridge) {}
 
 QComboBox* UnitListAccessible::list() const { return static_cast<QComboBox*>(widget()); }
 
 QString UnitListAccessible::text(QAccessible::Text t) const {
+    const QString row = SpokenRow(list()->currentIndex());
     switch (t) {
         case QAccessible::Name:
-            // With no unit chosen, the list's purpose: the widget's accessible name.
-            return list()->currentText().isEmpty() ? QAccessibleWidget::text(QAccessible::Name)
-                                                   : list()->currentText();
+            // With no unit chosen, or for UI Automation, the list's purpose: the widget's
+            // accessible name.
+            if (bridge == ScreenReaderBridge::UiAutomation || row.isEmpty())
+                return QAccessibleWidget::text(QAccessible::Name);
+            return row;
         case QAccessible::Value:
-            return list()->currentText();
+            return row;
         default:
             return QAccessibleWidget::text(t);
     }
@@ -30,7 +35,8 @@ QAccessible::State UnitListAccessible::state() const {
 }
 
 void* UnitListAccessible::interface_cast(QAccessible::InterfaceType t) {
-    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    if (t == QAccessible::ValueInterface && bridge == ScreenReaderBridge::AtSpi)
+        return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
 }
 

@@ -9,7 +9,7 @@ UnitStepperAccessible::UnitStepperAccessible(UnitStepper* bar, ScreenReaderBridg
 
 UnitStepper* UnitStepperAccessible::bar() const { return static_cast<UnitStepper*>(widget()); }
 
-QString UnitStepperAccessible::shownText() const { return bar()->unitShown(); }
+QString UnitStepperAccessible::shownText() const { return bar()->unitSpoken(); }
 
 QString UnitStepperAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value) return shownText();
