@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Direct3D 9 as the program has it: none. Qt's windows platform asks Direct3D 9 for the graphics
 // adapter before it makes a top-level window, only to place OpenGL windows on machines with two

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up benchmark: a bare Qt 6 window with the same controls as the
 // program's, built in code, with no behaviour, no catalogue and no layout file.

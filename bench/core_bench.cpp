@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the core beside the floor it cannot beat: the C library's own "%.15G".
 #include <benchmark/benchmark.h>

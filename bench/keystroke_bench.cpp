@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke in Text1 with auto mode on: from the key press until all five result boxes
 // hold their new texts (the handlers run synchronously, so that is when the key press returns).

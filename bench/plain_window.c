@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 Merabor developers */
 /* SPDX-License-Identifier: GPL-3.0-or-later */
 /* The floor of the Windows start-up benchmark: the plainest Windows window that does what the
    program's window does at the least, one edit box and one button, written against the Windows

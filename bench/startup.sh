@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time (until the window is mapped) and peak memory of the program beside the bare Qt
 # window with the same controls, run alternately on a virtual display; prints medians and ratios.

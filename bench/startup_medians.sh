@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the start-up benchmarks, whose runs write one line each to a results file:
 # "program MILLISECONDS KIB" or "floor MILLISECONDS KIB", for the program and its floor.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it took until its first top-level window was mapped on
 // the X display, and the peak memory of the process by then:

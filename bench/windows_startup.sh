@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time (until the window is mapped) and peak resident memory of the Windows program as
 # shipped, beside a plain Win32 window with one edit box and one button (plain_window.c), both

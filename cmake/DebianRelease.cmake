@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian release the package is built on and for, read from the machine that builds it
 # (/etc/os-release), and the package's version, which names that release the way Debian names

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of the installed program: `cpack` in the build folder writes it. It is built
 # by Debian's rules (lintian has nothing to say of it) and byte for byte the same from the same

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The time a build's packages are stamped with, the same in every build of a commit: the
 # SOURCE_DATE_EPOCH given, else the time of the last commit, else (a source tree without its

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The licences and notices of all that is linked into the Windows program, laid out beside it
 # by `cmake --install` (and so in the zip and the setup): the program's own licence,

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program as users get it: the target windows_package lays out a folder that runs
 # on a Windows machine with nothing else installed (merabor.exe, with Qt and the MinGW runtime

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What every Windows program of the build is linked with, the program and its tests alike: Qt
 # and the MinGW runtime statically (-static, for the whole build), and some system DLLs loaded

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tests only Windows has, run under Wine: the start routine's call of the common controls, the
 # results raised as UI Automation notifications, and the finished program as users get it.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the setup program for a folder laid out as the Windows package: lists the folder's
 # files for resources/merabor-setup.nsi, so that the uninstaller removes exactly those, gives it

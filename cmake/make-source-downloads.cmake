@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes, beside the Windows downloads, the source of all of merabor.exe that the licences ask
 # for: the program's own, as a .tar.gz the same to the byte from the same files

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Lays out the Windows folder from a build, its zip and its setup program, the same to the byte
 # from the same commit, whenever and wherever it is built: the files are stripped, every file

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for Windows with Debian's MinGW-w64 (the POSIX thread model, which std::thread
 # and Qt need). MERABOR_WINDOWS_TRIPLE picks the target: i686-w64-mingw32 (32-bit) by default.

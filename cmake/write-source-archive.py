@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the program's source tree as a .tar.gz that is the same to the byte wherever and
 whenever it is written from the same files: entries in the order of their names, under one

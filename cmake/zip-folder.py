@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Zips FOLDER into ZIP, the same to the byte from the same files: the entries in the order of
 their names, each stamped with the time EPOCH and no other time (no access or change time, which

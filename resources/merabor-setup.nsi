@@ -1,3 +1,4 @@
+; SPDX-FileCopyrightText: 2026 Merabor developers
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows setup program. It installs the program's folder for the user who runs it, with no
 ; administrator rights needed, adds a Start menu shortcut and an entry under Add or Remove

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What scripts/test-debian13 leaves on the machine that runs it, checked in a cache folder made for
 # this test (its name has a space, as a user's folder may):

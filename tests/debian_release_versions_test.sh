@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages of one version of the program, each built on its own release, are told
 # apart and ordered as Debian orders versions: each names its release in its version and file

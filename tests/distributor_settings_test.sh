@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A distributor sets the project's contact and home page once, when configuring, and every file
 # that names them takes them from there: the package's maintainer and home page, the copyright's

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What Form1 tells assistive technology: the names, texts, values and states of its controls as
 // Qt's accessibility interfaces give them, and the events it sends as they change.

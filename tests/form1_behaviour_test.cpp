@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How Form1 behaves: load state, list and scroll bar in step, auto mode, calculation, the about
 // action, the abbreviation message and exit.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Form1's appearance: places and sizes, captions, menu, tab order, fixed frame, icon, the look
 // of the result boxes and the names a screen reader announces.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random user actions with a fixed seed. After each one the five controls of auto
 // mode, the list, the scroll bar and the status bar must agree, and the result boxes must show

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every result line of every unit, for the inputs 1 and 2.5, under a "." and a "," locale. The
 // expected texts were worked out independently of the program, from the exact binary value of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs under an unusual prefix and checks that every file lands in its standard place.
 #   install_test.sh BUILD_DIRECTORY APPLICATION_ID

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a Debian package of the program with apt, as a user does, on this machine's release
 # (one built on another release included), starts the installed program from its desktop entry

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The metainfo passes appstream's validator with no error and no warning. The one warning a build
 # without a home page may get is that none is named (Debian 13's validator gives it): such a

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start routine shows the window without waiting for it, and the program ends when the
 // window closes, whichever way it is closed.

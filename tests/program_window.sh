@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that drive the started program on an X display.
 program_window_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The downloads are the same to the byte from the same commit, so that anyone can check that a
 # download was built from its source: the Debian package of this machine's release, the Debian 13

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the toolkit itself shows in the program is Bulgarian, as the program's own texts
 // are, whatever the user's locale: each entry of every right-click menu of the window and each

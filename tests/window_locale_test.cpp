@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Under a Bulgarian locale the window reads "2,5" as well as "2.5" and writes a decimal comma.
 #include "form1_probe.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs sharing the cache of Qt and GoogleTest for Windows do not destroy each other's work, checked
 # in a cache folder made for the test, with stand-ins for the built folders:

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes every copy of the program's picture that the build installs or embeds, all from the
 // one pixel-art source: PNGs for the desktop's icon theme, scaled by whole factors so that they

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to NumberFromText and, for every row index and beyond, to Calculate,
 // under a point and a comma locale, and checks what must hold for any input: numbers are

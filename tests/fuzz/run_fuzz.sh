@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes for a bounded time from the seed corpus. New inputs go to a scratch folder, so the
 # committed corpus only changes by hand.

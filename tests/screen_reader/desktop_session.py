@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for a screen reader test: a virtual X display, a D-Bus session bus, an AT-SPI
 bus, the Orca screen reader speaking into a stand-in speech server, and the program under test.

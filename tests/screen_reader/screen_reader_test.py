@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a blind user hears from the program: Orca reads it, the keys drive it, and every text Orca
 would speak is checked for what matters (the units, the list's purpose, the checked states),

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Clears up after a screen reader test session, however the test ended: stops every process the
 session left running and removes the session's folder.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in speech server: it answers a screen reader's SSIP client as a speech server would,
 speaks nothing, and keeps every text it was asked to say, in order.

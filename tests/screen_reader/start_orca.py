@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the Orca screen reader from its Python module, with its settings kept in the folder given.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs COMMAND with the display of the test run's Wine prefix set to DPI dots per inch, as a
 # user sets Windows' scale (96 is 100 %, 144 is 150 %), then sets the prefix back as it was. Wine

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start routine registers the common control classes through the system's
 // InitCommonControlsEx, found at run time, with the record {8, 0x200}; a missing function is no

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The system DLLs that the Windows programs load only when first called (cmake/
 // WindowsProgram.cmake): none is loaded before its first call, and the first call, made through

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The notices shipped in the Windows folder say what this build put in it, checked against
 what the build knows rather than against the words of the notice's template:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows folder is one program and its licence texts: no DLL beside merabor.exe, which
 imports at start only DLLs that every Windows has, and not those that Qt needs for no part of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts merabor.exe under Wine on the test run's display, in the C locale, and uses it as a user
 # does, with the keys and the mouse: a number typed into the input box, which has the focus at

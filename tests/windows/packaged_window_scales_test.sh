@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts merabor.exe under Wine with the display at 100 % and then at each scale users set
 # Windows to (at_display_dpi.sh), reads the size of its window from X (a Wine window with no

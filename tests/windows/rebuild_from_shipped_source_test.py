@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """merabor.exe is built again from the source shipped beside the downloads alone, by the
 commands licences/NOTICE.txt gives: in an empty folder holding only the files NOTICE.txt names,

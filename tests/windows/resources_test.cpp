@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the resources of the finished Windows executable through the system's own resource
 // functions, and checks that they carry what the program relies on there: the manifest for the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results the window announces are raised as UI Automation notifications on the window's
 // element, through the functions handed in (here recording ones, as the system's are found at

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The packaged merabor.exe has the results said through UI Automation, as Wine's own log of the
 # call shows: "2" typed, "Киловат" chosen with the keys, "Изчисли" clicked, then

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The setup program under Wine, as a user meets it: installed silently over an older version
 (while that one runs: it is closed first) and then over itself, always leaving one installation,

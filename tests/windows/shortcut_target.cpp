@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints where a Windows shortcut (.lnk) leads and where its icon is, as the system's shell reads
 // them: the target on the first line, the icon's file on the second, in UTF-8. The target is

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program's source archive (cmake/write-source-archive.py), made from a small git checkout:
   - it holds the committed files under one folder, each with the commit's time, no owner, mode

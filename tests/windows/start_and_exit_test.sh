@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts merabor.exe under Wine as a user starts it from a USB stick: the file alone, copied into
 # a folder of its own whose name has a space and Cyrillic letters, with nothing on Wine's search

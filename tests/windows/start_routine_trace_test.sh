@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The start routine calls the system's InitCommonControlsEx once, with the extended combo box
 # classes (0x200). Wine's common controls library traces each call of it with the classes asked

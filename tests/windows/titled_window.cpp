@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shows an ordinary window titled TITLE, of a program that is not ours, until the window is
 // closed: a stand-in for any window that shares the program's title, such as a folder window on

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a Windows screen reader is given through UI Automation: the program, started by its start
 // routine on the windows platform, is read the way a screen reader's client reads it, through

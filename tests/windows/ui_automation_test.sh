@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the UI Automation test program with the tests' own UI Automation core in the place of the
 # system's: in a copy of the run's Wine prefix, made for this test alone and removed after it,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as shipped, read from another process by the system's UI Automation client, as a
 // screen reader reads it: its window through the flat client calls and, where the system has

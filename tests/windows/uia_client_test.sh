@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the program as shipped from another process through the system's UI Automation client:
 # the flat client calls, which Wine has had since Wine 8, and from Wine 10 on, when the COM

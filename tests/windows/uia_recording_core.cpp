@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A UI Automation core of the tests' own, put in the place of the system's uiautomationcore.dll
 // in a Wine prefix made for one test. The program hands the core what a screen reader's client

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints a text field of a Windows file's version block, as Windows reads it (in the language
 // the block lists first), in UTF-8: what the file's properties show as its product name,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Has Wine draw the windows of the test programs named itself, frame included, as Windows does,
 # rather than leave them to a window manager, in the run's own prefix (Wine's per-program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Wine runs only in a prefix made for a test run: wine-run, and the tests that run Wine through
 # it, refuse to start it with no prefix given (Wine would take the user's own, ~/.wine) or with a
