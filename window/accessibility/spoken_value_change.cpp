@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spoken_value_change.h"
 
