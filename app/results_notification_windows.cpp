@@ -4,12 +4,67 @@
 
 #include <oleauto.h>
 
+#include <QObject>
 #include <QtGlobal>
 #include <optional>
 #include <string>
 
 #include "form1.h"
 #include "results_notification.h"
+
+namespace {
+
+template <typename Function>
+Function Find(HMODULE library, const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
+// Raises the window's announcements, on a provider of its own that it keeps while the window
+// lives: a child of the window, gone with it.
+class ResultsNotifier : public QObject {
+  public:
+    ResultsNotifier(Form1& form, NotificationFunctions (*find)())
+        : QObject(&form), form(form), find(find) {
+        connect(&form, &Form1::resultsAnnounced, this, &ResultsNotifier::Announce);
+    }
+    ResultsNotifier(const ResultsNotifier&) = delete;
+    ResultsNotifier& operator=(const ResultsNotifier&) = delete;
+
+    ~ResultsNotifier() override { DropProvider(); }
+
+  private:
+    void Announce(const QString& message) {
+        if (!functions) functions = find();
+        // As the toolkit does for its own events: nothing is made or raised for nobody.
+        if (functions->raise == nullptr || functions->hostProvider == nullptr ||
+            functions->clientsAreListening == nullptr || !functions->clientsAreListening())
+            return;
+        const auto window = reinterpret_cast<HWND>(form.winId());
+        if (provider != nullptr && providerWindow != window) DropProvider();
+        if (provider == nullptr) {
+            provider = new NotificationProvider(window, functions->hostProvider);
+            providerWindow = window;
+        }
+        const std::wstring text = message.toStdWString();
+        static_cast<void>(RaiseResultsNotification(*functions, provider, text.c_str()));
+    }
+
+    // Clients holding the provider are told it is gone, then this reference goes.
+    void DropProvider() {
+        if (provider == nullptr) return;
+        if (functions && functions->disconnect != nullptr) functions->disconnect(provider);
+        provider->Release();
+        provider = nullptr;
+    }
+
+    Form1& form;
+    NotificationFunctions (*find)();
+    std::optional<NotificationFunctions> functions;
+    NotificationProvider* provider = nullptr;
+    HWND providerWindow = nullptr;
+};
+
+}  // namespace
 
 void NotifyAnnouncedResults(Form1& form) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -25,30 +80,19 @@ NotificationFunctions SystemNotificationFunctions() {
     HMODULE library =
         LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (library == nullptr) return {};
-    return {reinterpret_cast<RaiseNotificationFunction>(
-                reinterpret_cast<void*>(GetProcAddress(library, "UiaRaiseNotificationEvent"))),
-            reinterpret_cast<HostProviderFromHwndFunction>(
-                reinterpret_cast<void*>(GetProcAddress(library, "UiaHostProviderFromHwnd")))};
+    return {Find<RaiseNotificationFunction>(library, "UiaRaiseNotificationEvent"),
+            Find<HostProviderFromHwndFunction>(library, "UiaHostProviderFromHwnd"),
+            Find<ClientsAreListeningFunction>(library, "UiaClientsAreListening"),
+            Find<DisconnectProviderFunction>(library, "UiaDisconnectProvider")};
 }
 
 void NotifyAnnouncedResultsThrough(Form1& form, NotificationFunctions (*find)()) {
-    QObject::connect(&form, &Form1::resultsAnnounced, &form,
-                     [&form, find, functions = std::optional<NotificationFunctions>()](
-                         const QString& message) mutable {
-                         if (!functions) functions = find();
-                         const std::wstring text = message.toStdWString();
-                         static_cast<void>(RaiseResultsNotification(
-                             *functions, reinterpret_cast<HWND>(form.winId()), text.c_str()));
-                     });
+    new ResultsNotifier(form, find);
 }
 
-// The window's own element, which a screen reader knows as the foreground window's: the host
-// provider UI Automation makes for its HWND, to which it joins the element Qt gives for it.
-bool RaiseResultsNotification(const NotificationFunctions& functions, HWND window,
-                              const wchar_t* message) {
-    if (functions.raise == nullptr || functions.hostProvider == nullptr) return false;
-    IRawElementProviderSimple* provider = nullptr;
-    if (FAILED(functions.hostProvider(window, &provider)) || provider == nullptr) return false;
+bool RaiseResultsNotification(const NotificationFunctions& functions,
+                              IRawElementProviderSimple* provider, const wchar_t* message) {
+    if (functions.raise == nullptr || provider == nullptr) return false;
     BSTR displayString = SysAllocString(message);
     BSTR activityId = SysAllocString(kResultsActivityId);
     bool raised = false;
@@ -59,6 +103,5 @@ bool RaiseResultsNotification(const NotificationFunctions& functions, HWND windo
     }
     SysFreeString(activityId);
     SysFreeString(displayString);
-    provider->Release();
     return raised;
 }

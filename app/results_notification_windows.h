@@ -6,6 +6,8 @@
 
 #include <uiautomationcore.h>  // not uiautomation.h, whose C API does not compile as C++
 
+#include "notification_provider_windows.h"
+
 class Form1;
 
 // What uiautomationcore.h of Windows 10 version 1709 has for notifications and MinGW-w64's
@@ -25,34 +27,40 @@ enum NotificationProcessingValue : int {
     kNotificationProcessingCurrentThenMostRecent = 4,
 };
 
-// UiaRaiseNotificationEvent and UiaHostProviderFromHwnd, as uiautomationcore.dll exports them.
+// The functions of uiautomationcore.dll the announcement uses, as it exports them.
 using RaiseNotificationFunction = HRESULT(WINAPI*)(IRawElementProviderSimple* provider, int kind,
                                                    int processing, BSTR displayString,
                                                    BSTR activityId);
-using HostProviderFromHwndFunction = HRESULT(WINAPI*)(HWND window,
-                                                      IRawElementProviderSimple** provider);
+using ClientsAreListeningFunction = BOOL(WINAPI*)();
+using DisconnectProviderFunction = HRESULT(WINAPI*)(IRawElementProviderSimple* provider);
 
 struct NotificationFunctions {
-    RaiseNotificationFunction raise = nullptr;
-    HostProviderFromHwndFunction hostProvider = nullptr;
+    RaiseNotificationFunction raise = nullptr;                  // UiaRaiseNotificationEvent
+    HostProviderFromHwndFunction hostProvider = nullptr;        // UiaHostProviderFromHwnd
+    ClientsAreListeningFunction clientsAreListening = nullptr;  // UiaClientsAreListening
+    DisconnectProviderFunction disconnect = nullptr;            // UiaDisconnectProvider
 };
 
-// The kind, the processing and the activity id the results are raised with.
+// The kind, the processing and the activity id the results are raised with. Queued behind what
+// the screen reader is saying, never in its place: in automatic mode the toolkit has just had
+// the new unit said (as "important, most recent"), and the results follow it. NVDA cuts its
+// speech short for every "most recent" notification, and would never let the unit be heard.
 inline constexpr int kResultsNotificationKind = kNotificationKindActionCompleted;
-inline constexpr int kResultsNotificationProcessing = kNotificationProcessingMostRecent;
+inline constexpr int kResultsNotificationProcessing = kNotificationProcessingAll;
 inline constexpr const wchar_t* kResultsActivityId = L"Merabor.Results";
 
 // The system's functions, from uiautomationcore.dll in the system folder, loaded at run time:
 // each is missing (null) where the system has none. UiaRaiseNotificationEvent came with
-// Windows 10 version 1709; Wine 8 has not got it.
+// Windows 10 version 1709, UiaDisconnectProvider with Windows 8; Wine 8 has neither.
 NotificationFunctions SystemNotificationFunctions();
 
 // From then on, each announcement of `form` is raised through the functions that `find` gives,
 // asked for once, at the first announcement (so that a program that says nothing never loads
-// the library). Where a function is missing nothing is said.
+// the library), on a NotificationProvider of the window's own, made at the first announcement
+// that clients listen to, and disconnected and released when the window goes. Nothing is said
+// where a function is missing or while no client listens.
 void NotifyAnnouncedResultsThrough(Form1& form, NotificationFunctions (*find)());
 
-// Raises `message` as a notification on the window `window`'s UI Automation element; returns
-// whether it was raised.
-bool RaiseResultsNotification(const NotificationFunctions& functions, HWND window,
-                              const wchar_t* message);
+// Raises `message` as the results' notification on `provider`; returns whether it was raised.
+bool RaiseResultsNotification(const NotificationFunctions& functions,
+                              IRawElementProviderSimple* provider, const wchar_t* message);

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The results the window announces are raised as UI Automation notifications on the window's
-// element, through the functions handed in (here recording ones, as the system's are found at
-// run time): the message the window announces, exactly, as an action completed whose newest
-// notification replaces one not yet said, at the moments the window announces (after "Изчисли";
-// in automatic mode after a new unit and once typing pauses), and nothing for no result. Where
-// the system has no such function, nothing is said and nothing fails.
+// The results the window announces are raised as UI Automation notifications, through the
+// functions handed in (here recording ones, as the system's are found at run time): the message
+// the window announces, exactly, as an action completed that waits its turn behind what is being
+// said, at the moments the window announces (after "Изчисли"; in automatic mode after a new unit
+// and once typing pauses), and nothing for no result. They are raised on a server-side provider
+// of the program's own whose host is the window's element, kept while the window lives and let
+// go with it; and only while clients listen. Where the system has no such function, nothing is
+// said and nothing fails.
 #include <windows.h>
 
 #include <oleauto.h>
@@ -19,7 +21,8 @@
 
 namespace {
 
-// A provider that counts the references held to it, as UiaHostProviderFromHwnd would hand one.
+// A host provider that counts the references held to it, as UiaHostProviderFromHwnd would hand
+// one.
 class FakeProvider : public IRawElementProviderSimple {
   public:
     ULONG references = 0;
@@ -50,7 +53,9 @@ class FakeProvider : public IRawElementProviderSimple {
 };
 
 struct Notification {
-    IRawElementProviderSimple* provider;
+    IRawElementProviderSimple* provider;  // held here, with a reference of its own
+    int options;                          // the provider's options, as it gives them
+    IRawElementProviderSimple* host;      // and its host
     int kind;
     int processing;
     QString text;
@@ -61,15 +66,30 @@ struct Notification {
 FakeProvider provider;
 std::vector<HWND> providersAskedFor;
 std::vector<Notification> raised;
+std::vector<IRawElementProviderSimple*> disconnected;
 int timesFound = 0;
+bool clientsListening = true;
 
 bool IsBstr(BSTR text) { return text != nullptr && SysStringLen(text) == wcslen(text); }
 
 HRESULT WINAPI RecordingRaiseNotification(IRawElementProviderSimple* on, int kind, int processing,
                                           BSTR displayString, BSTR activityId) {
-    raised.push_back({on, kind, processing, QString::fromWCharArray(displayString),
+    on->AddRef();
+    ProviderOptions options = ProviderOptions_ClientSideProvider;
+    on->get_ProviderOptions(&options);
+    IRawElementProviderSimple* host = nullptr;
+    on->get_HostRawElementProvider(&host);
+    if (host != nullptr) host->Release();  // compared by identity only
+    raised.push_back({on, options, host, kind, processing, QString::fromWCharArray(displayString),
                       QString::fromWCharArray(activityId),
                       IsBstr(displayString) && IsBstr(activityId)});
+    return S_OK;
+}
+
+BOOL WINAPI RecordingClientsAreListening() { return clientsListening ? TRUE : FALSE; }
+
+HRESULT WINAPI RecordingDisconnect(IRawElementProviderSimple* gone) {
+    disconnected.push_back(gone);
     return S_OK;
 }
 
@@ -82,13 +102,15 @@ HRESULT WINAPI RecordingHostProvider(HWND window, IRawElementProviderSimple** ho
 
 NotificationFunctions RecordingFunctions() {
     ++timesFound;
-    return {RecordingRaiseNotification, RecordingHostProvider};
+    return {RecordingRaiseNotification, RecordingHostProvider, RecordingClientsAreListening,
+            RecordingDisconnect};
 }
 
-// A system without UiaRaiseNotificationEvent, as Windows before 10 version 1709 or Wine 8.
+// A system without UiaRaiseNotificationEvent (Windows before 10 version 1709) and, like Wine 8,
+// without UiaDisconnectProvider.
 NotificationFunctions FunctionsWithoutNotifications() {
     ++timesFound;
-    return {nullptr, RecordingHostProvider};
+    return {nullptr, RecordingHostProvider, RecordingClientsAreListening, nullptr};
 }
 
 }  // namespace
@@ -108,29 +130,42 @@ class ResultsNotificationTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    // The one notification raised, on the window's element, with the results `text`.
+    // The one notification raised, with the results `text`, on a server-side provider of the
+    // program's own whose host is the window's element.
     void CheckTheOneNotification(const QString& text) {
         QCOMPARE(raised.size(), std::size_t{1});
         QCOMPARE(raised[0].text, text);
         QCOMPARE(raised[0].kind, 2);        // NotificationKind_ActionCompleted
-        QCOMPARE(raised[0].processing, 3);  // NotificationProcessing_MostRecent
+        QCOMPARE(raised[0].processing, 2);  // NotificationProcessing_All: after what is said
         QCOMPARE(raised[0].activityId, "Merabor.Results");
         QVERIFY(raised[0].stringsAreBstrs);
-        QCOMPARE(raised[0].provider, &provider);
+        QVERIFY(raised[0].provider != static_cast<IRawElementProviderSimple*>(&provider));
+        QCOMPARE(raised[0].options,
+                 ProviderOptions_ServerSideProvider | ProviderOptions_UseComThreading);
+        QCOMPARE(raised[0].host, static_cast<IRawElementProviderSimple*>(&provider));
         QCOMPARE(providersAskedFor, std::vector<HWND>{reinterpret_cast<HWND>(form->winId())});
-        QCOMPARE(provider.references, 0ul);  // released once raised
+        QCOMPARE(provider.references, 0ul);  // the host, handed over, is let go by the caller
+    }
+
+    // Lets go of what the recording functions held of each raised provider.
+    static void ReleaseRaised() {
+        for (Notification& notification : raised) notification.provider->Release();
+        raised.clear();
     }
 
   private slots:
     void init() {
         raised.clear();
         providersAskedFor.clear();
+        disconnected.clear();
         timesFound = 0;
+        clientsListening = true;
         provider.references = 0;
     }
     void cleanup() {
         probe.reset();
         form.reset();
+        ReleaseRaised();
     }
 
     void calculateRaisesTheResults() {
@@ -146,7 +181,46 @@ class ResultsNotificationTest : public QObject {
         QTest::mouseClick(p().Command1(), Qt::LeftButton);
         QCOMPARE(raised.size(), std::size_t{2});  // each click has them said again
         QCOMPARE(raised[1].text, "2000 ват; 0.002 мгват; 2.72 К.С");
-        QCOMPARE(timesFound, 1);  // the functions are found once
+        QCOMPARE(raised[1].provider, raised[0].provider);  // by the same provider
+        QCOMPARE(timesFound, 1);                           // the functions are found once
+    }
+
+    // The provider lives as long as the window: when it goes, clients are told so, and the
+    // program lets go of it. What the recording functions still hold is then its last
+    // reference, so releasing that one ends it.
+    void theProviderGoesWithTheWindow() {
+        Start(RecordingFunctions);
+        p().Combo1()->setCurrentIndex(1);
+        QTest::keyClicks(p().Text1(), "2");
+        QTest::mouseClick(p().Command1(), Qt::LeftButton);
+        QTest::mouseClick(p().Command1(), Qt::LeftButton);
+        QCOMPARE(raised.size(), std::size_t{2});
+        IRawElementProviderSimple* made = raised[0].provider;
+        QVERIFY(disconnected.empty());
+        probe.reset();
+        form.reset();
+        QCOMPARE(disconnected, std::vector<IRawElementProviderSimple*>{made});
+        raised.clear();  // both hold the same provider, with a reference each
+        made->Release();
+        QCOMPARE(made->Release(), 0ul);
+    }
+
+    // As the toolkit does, nothing is raised, and no provider made, while no client listens.
+    void nothingIsRaisedWhileNoClientListens() {
+        clientsListening = false;
+        Start(RecordingFunctions);
+        p().Combo1()->setCurrentIndex(1);
+        QTest::keyClicks(p().Text1(), "2");
+        QTest::mouseClick(p().Command1(), Qt::LeftButton);
+        QCOMPARE(timesFound, 1);
+        QCOMPARE(raised.size(), std::size_t{0});
+        QVERIFY(providersAskedFor.empty());
+        clientsListening = true;  // a screen reader starts
+        QTest::mouseClick(p().Command1(), Qt::LeftButton);
+        CheckTheOneNotification("2000 ват; 0.002 мгват; 2.72 К.С");
+        probe.reset();
+        form.reset();
+        QCOMPARE(disconnected.size(), std::size_t{1});
     }
 
     void noResultRaisesNothing_data() {
@@ -215,6 +289,9 @@ class ResultsNotificationTest : public QObject {
         QCOMPARE(raised.size(), std::size_t{0});
         QVERIFY(providersAskedFor.empty());
         QCOMPARE(p().Res()[0]->text(), "2000 ват");
+        probe.reset();
+        form.reset();  // with no provider made, none to let go of
+        QVERIFY(disconnected.empty());
     }
 
     // The system's functions come from its own uiautomationcore.dll, where it has them: the
@@ -224,10 +301,13 @@ class ResultsNotificationTest : public QObject {
     void systemFunctionsComeFromTheSystemsLibrary() {
         const NotificationFunctions found = SystemNotificationFunctions();
         QVERIFY(found.hostProvider != nullptr);
+        QVERIFY(found.clientsAreListening != nullptr);
         wchar_t windows[MAX_PATH] = {};
         QVERIFY(GetWindowsDirectoryW(windows, MAX_PATH) > 0);
         for (void* function :
-             {reinterpret_cast<void*>(found.hostProvider), reinterpret_cast<void*>(found.raise)}) {
+             {reinterpret_cast<void*>(found.hostProvider), reinterpret_cast<void*>(found.raise),
+              reinterpret_cast<void*>(found.clientsAreListening),
+              reinterpret_cast<void*>(found.disconnect)}) {
             if (function == nullptr) continue;
             HMODULE module = nullptr;
             QVERIFY(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |

@@ -37,7 +37,8 @@ using Microsoft::WRL::ComPtr;
 
 namespace {
 
-const QString kSeparator = "- - - - - - - - - -";
+// A separator row, which shows dashes, as a screen reader is given it.
+const QString kSeparatorSaid = "разделител";
 
 // The types of control a screen reader names, as UI Automation numbers them.
 enum ControlType : int {
@@ -271,8 +272,9 @@ class UiAutomationTest : public QObject {
         QTest::newRow("status panel") << "Panel1" << int(Text) << "" << PatternState{} << false;
         QTest::newRow("mnuSSP") << "mnuSSP" << int(MenuItem) << "Основни съкращения в програмата!"
                                 << button << true;
+        // A menu entry like any other, its mark in its toggle pattern.
         QTest::newRow("mnuAutomat")
-            << "mnuAutomat" << int(CheckBox) << "Автоматично изчисляване"
+            << "mnuAutomat" << int(MenuItem) << "Автоматично изчисляване"
             << PatternState{QString(), false, ToggleState_Off, false} << true;
         QTest::newRow("mnuAbout") << "mnuAbout" << int(MenuItem) << "За Автора" << button << true;
         QTest::newRow("mnuExit") << "mnuExit" << int(MenuItem) << "Изход" << button << true;
@@ -305,7 +307,7 @@ class UiAutomationTest : public QObject {
                                    << "Ват";
         QTest::newRow("Километър") << 9 << "Километър"
                                    << "Километър";
-        QTest::newRow("a separator") << 10 << kSeparator << "";
+        QTest::newRow("a separator") << 10 << kSeparatorSaid << "";
         QTest::newRow("last row") << 32 << "Час"
                                   << "Час";
     }
@@ -321,7 +323,8 @@ class UiAutomationTest : public QObject {
     }
 
     // A new unit is said once, by name, whichever way it is chosen; the list's name, which stays
-    // its purpose, is not said again, nor the unit a second time by the scroll bar.
+    // its purpose, is not said again, nor the unit a second time by the scroll bar, whose value
+    // is the new unit when it is read. A separator is said as a word, not as its dashes.
     void aNewUnitIsSaidOnce_data() {
         QTest::addColumn<int>("start");
         QTest::addColumn<std::function<void(Form1Probe&)>>("choose");
@@ -337,9 +340,15 @@ class UiAutomationTest : public QObject {
         QTest::newRow("Up key on the scroll bar")
             << 10 << std::function([](Form1Probe& p) { QTest::keyClick(p.VScroll1(), Qt::Key_Up); })
             << "Километър";
+        QTest::newRow("scroll bar track") << 11 << std::function([](Form1Probe& p) {
+            p.ClickScrollBarPart(QStyle::SC_ScrollBarAddPage);
+        }) << "Грам";
         QTest::newRow("onto a separator") << 3 << std::function([](Form1Probe& p) {
             p.ClickScrollBarPart(QStyle::SC_ScrollBarAddLine);
-        }) << kSeparator;
+        }) << kSeparatorSaid;
+        QTest::newRow("Down key onto a separator")
+            << 28 << std::function([](Form1Probe& p) { QTest::keyClick(p.Combo1(), Qt::Key_Down); })
+            << kSeparatorSaid;
     }
     void aNewUnitIsSaidOnce() {
         QFETCH(int, start);
@@ -350,6 +359,8 @@ class UiAutomationTest : public QObject {
         Form1Probe probe = p();
         choose(probe);
         QCOMPARE(Lines(RaisedSince()), Lines(UnitSaid(unit)));
+        QCOMPARE(StateOf(Element("VScroll1").Get()).value, unit);
+        QCOMPARE(StateOf(Element("Combo1").Get()).value, unit);
     }
 
     // Results change the text of the boxes that change, and of no other; then they are said,
@@ -364,7 +375,7 @@ class UiAutomationTest : public QObject {
         const Raised said{"window Мерабор за мерни единици",
                           QString("notification %1 %2 Merabor.Results")
                               .arg(NotificationKind_ActionCompleted)
-                              .arg(NotificationProcessing_MostRecent),
+                              .arg(NotificationProcessing_All),
                           "2000 ват; 0.002 мгват; 2.72 К.С"};
         // The boxes held the authors' details; those the results changed say so, no other.
         const QStringList author = Form1Probe::AuthorBoxes();

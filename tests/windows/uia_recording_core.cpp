@@ -69,15 +69,27 @@ std::wstring Property(IRawElementProviderSimple* provider, PROPERTYID property) 
     return text;
 }
 
+// A property as a client receives it: the provider's own, or, where it gives none, its host's, as
+// UI Automation joins a server-side provider to the host provider of its window.
+std::wstring JoinedProperty(IRawElementProviderSimple* provider, PROPERTYID property) {
+    std::wstring own = Property(provider, property);
+    if (own != L"<empty>") return own;
+    IRawElementProviderSimple* host = nullptr;
+    if (FAILED(provider->get_HostRawElementProvider(&host)) || host == nullptr) return own;
+    std::wstring hosts = Property(host, property);
+    host->Release();
+    return hosts;
+}
+
 // The element an event is about, as the tests name it: its automation id, which the program's
 // providers make of the object names of the control and its parents; an element with none, such
 // as a row of a list, by its type and name.
 std::wstring ElementOf(IRawElementProviderSimple* provider) {
     if (provider == nullptr) return L"<none>";
-    const std::wstring id = Property(provider, UIA_AutomationIdPropertyId);
+    const std::wstring id = JoinedProperty(provider, UIA_AutomationIdPropertyId);
     if (!id.empty() && id != L"<empty>") return id;
-    return L"<type " + Property(provider, UIA_ControlTypePropertyId) + L"> " +
-           Property(provider, UIA_NamePropertyId);
+    return L"<type " + JoinedProperty(provider, UIA_ControlTypePropertyId) + L"> " +
+           JoinedProperty(provider, UIA_NamePropertyId);
 }
 
 // What UiaHostProviderFromHwnd gives: the element of a window as the system itself sees it,
@@ -178,6 +190,12 @@ __declspec(dllexport) HRESULT WINAPI
                              std::to_wstring(processing) + L" " +
                              (activity != nullptr ? activity : L""),
                          text != nullptr ? text : L""});
+    return S_OK;
+}
+
+// Present since Windows 8.
+__declspec(dllexport) HRESULT WINAPI UiaDisconnectProvider(IRawElementProviderSimple* provider) {
+    Records().push_back({ElementOf(provider), L"disconnected", L""});
     return S_OK;
 }
 
