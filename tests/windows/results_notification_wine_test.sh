@@ -8,7 +8,8 @@
 # `uiautomation`: "(provider, kind, processing, L"text", L"activity id"): stub", each character
 # outside printable ASCII written as a backslash and four hex digits. Wine 8's uiautomationcore
 # has no such function: there no call may be logged, and the program must still compute and end
-# normally. In both, the first box is read back through the clipboard, and "Изход" ends the
+# normally. The program raises it only when UiaClientsAreListening says a client listens, which
+# Wine 10's does. In both, the first box is read back through the clipboard, and "Изход" ends the
 # program with exit code 0.
 #   results_notification_wine_test.sh MERABOR_EXE
 set -uo pipefail
@@ -63,7 +64,8 @@ provider, kind, processing, text, activity = match.groups()
 print(int(provider, 16) != 0, kind, processing, decode(text), decode(activity), sep="|")
 PYTHON
 ) || fail "Wine's message could not be read"
-    expected="True|2|3|$said|Merabor.Results"
+    # Kind ActionCompleted (2), processing All (2): after what is being said.
+    expected="True|2|2|$said|Merabor.Results"
     [ "$logged" = "$expected" ] || fail "logged: $logged; expected: $expected"
 fi
 
