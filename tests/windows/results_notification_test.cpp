@@ -130,6 +130,18 @@ class ResultsNotificationTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
+    // 2 kilowatts calculated with "Изчисли".
+    void CalculateTwoKilowatts() {
+        p().Combo1()->setCurrentIndex(1);  // Киловат
+        QTest::keyClicks(p().Text1(), "2");
+        QTest::mouseClick(p().Command1(), Qt::LeftButton);
+    }
+
+    void CloseTheWindow() {
+        probe.reset();
+        form.reset();
+    }
+
     // The one notification raised, with the results `text`, on a server-side provider of the
     // program's own whose host is the window's element.
     void CheckTheOneNotification(const QString& text) {
@@ -163,8 +175,7 @@ class ResultsNotificationTest : public QObject {
         provider.references = 0;
     }
     void cleanup() {
-        probe.reset();
-        form.reset();
+        CloseTheWindow();
         ReleaseRaised();
     }
 
@@ -190,15 +201,12 @@ class ResultsNotificationTest : public QObject {
     // reference, so releasing that one ends it.
     void theProviderGoesWithTheWindow() {
         Start(RecordingFunctions);
-        p().Combo1()->setCurrentIndex(1);
-        QTest::keyClicks(p().Text1(), "2");
-        QTest::mouseClick(p().Command1(), Qt::LeftButton);
+        CalculateTwoKilowatts();
         QTest::mouseClick(p().Command1(), Qt::LeftButton);
         QCOMPARE(raised.size(), std::size_t{2});
         IRawElementProviderSimple* made = raised[0].provider;
         QVERIFY(disconnected.empty());
-        probe.reset();
-        form.reset();
+        CloseTheWindow();
         QCOMPARE(disconnected, std::vector<IRawElementProviderSimple*>{made});
         raised.clear();  // both hold the same provider, with a reference each
         made->Release();
@@ -209,17 +217,14 @@ class ResultsNotificationTest : public QObject {
     void nothingIsRaisedWhileNoClientListens() {
         clientsListening = false;
         Start(RecordingFunctions);
-        p().Combo1()->setCurrentIndex(1);
-        QTest::keyClicks(p().Text1(), "2");
-        QTest::mouseClick(p().Command1(), Qt::LeftButton);
+        CalculateTwoKilowatts();
         QCOMPARE(timesFound, 1);
         QCOMPARE(raised.size(), std::size_t{0});
         QVERIFY(providersAskedFor.empty());
         clientsListening = true;  // a screen reader starts
         QTest::mouseClick(p().Command1(), Qt::LeftButton);
         CheckTheOneNotification("2000 ват; 0.002 мгват; 2.72 К.С");
-        probe.reset();
-        form.reset();
+        CloseTheWindow();
         QCOMPARE(disconnected.size(), std::size_t{1});
     }
 
@@ -282,15 +287,12 @@ class ResultsNotificationTest : public QObject {
     // Without UiaRaiseNotificationEvent nothing is said, and no element is asked for in vain.
     void aSystemWithoutNotificationsSaysNothing() {
         Start(FunctionsWithoutNotifications);
-        p().Combo1()->setCurrentIndex(1);
-        QTest::keyClicks(p().Text1(), "2");
-        QTest::mouseClick(p().Command1(), Qt::LeftButton);
+        CalculateTwoKilowatts();
         QCOMPARE(timesFound, 1);
         QCOMPARE(raised.size(), std::size_t{0});
         QVERIFY(providersAskedFor.empty());
         QCOMPARE(p().Res()[0]->text(), "2000 ват");
-        probe.reset();
-        form.reset();  // with no provider made, none to let go of
+        CloseTheWindow();  // with no provider made, none to let go of
         QVERIFY(disconnected.empty());
     }
 
