@@ -11,7 +11,9 @@
 #
 # The machine is left as it was: the test refuses to run where the program is installed
 # already (it would remove it) or where apt would install anything besides it (those packages
-# would stay), and everything the program and the desktop keep lies in a home of the test's.
+# would stay), purges the package it installed however it ends (a failure, an interrupt), and
+# everything the program and the desktop keep lies in a home of the test's. Its apt calls wait
+# while another package manager holds the package system's lock (scripts/apt-get-waiting).
 set -euo pipefail
 orca=false
 if [ "${1:-}" = --orca-hears-results ]; then
@@ -20,6 +22,7 @@ if [ "${1:-}" = --orca-hears-results ]; then
 fi
 deb=$(realpath "$1")
 tests=$(cd "$(dirname "$0")" && pwd)
+apt_get_waiting=$tests/../scripts/apt-get-waiting
 export DEBIAN_FRONTEND=noninteractive
 
 case $(dpkg-query -W -f='${Status}' merabor 2>/dev/null || true) in
@@ -33,9 +36,25 @@ if [ "$planned" != merabor ]; then
     exit 1
 fi
 
+# From here on the package is the test's, installed or half so: it is purged again whatever
+# ends the test, waiting for the lock as the install did, without being interrupted itself.
 work=$(mktemp -d)
-trap 'dpkg-query -W merabor >/dev/null 2>&1 && apt-get purge -y -qq merabor >/dev/null; rm -rf "$work"' EXIT
-apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
+purge_package() {
+    local status=$?
+    trap '' INT TERM HUP
+    if dpkg-query -W merabor >/dev/null 2>&1 &&
+        ! "$apt_get_waiting" purge -y -qq merabor >/dev/null; then
+        echo "merabor, installed by this test, could not be purged: apt-get purge merabor" >&2
+        status=1
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap purge_package EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+"$apt_get_waiting" install -y -qq --no-install-recommends "$deb" >/dev/null
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache \
     XDG_DATA_HOME=$work/home/.local/share XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME"
