@@ -87,7 +87,8 @@ add_test(NAME packaged_notices_cover_every_file
 # compiles, and so runs alone, not to slow the tests that wait for windows.
 add_test(NAME source_archive_made_reproducibly
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/source_archive_test.py
-            ${PROJECT_SOURCE_DIR}/cmake/write-source-archive.py)
+            ${PROJECT_SOURCE_DIR}/cmake/write-source-archive.py
+            ${PROJECT_SOURCE_DIR}/cmake/SourceDateEpoch.cmake)
 add_test(NAME program_rebuilt_from_shipped_source
     COMMAND ${Python3_EXECUTABLE}
             ${CMAKE_CURRENT_SOURCE_DIR}/windows/rebuild_from_shipped_source_test.py
