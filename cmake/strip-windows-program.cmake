@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a Windows program as it is shipped: stripped of the symbols and debug sections that
 # running it does not need, and stamped, in its header, with the time of the source

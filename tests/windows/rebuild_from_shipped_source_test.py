@@ -11,8 +11,8 @@ shell in the unpacked source, writes the same zip, setup program and source.
 Qt is not built again, but found as any machine holding it would find it: the .dsc the commands
 give is, to the byte, the one the Qt of the downloads was built from and keeps. The test makes
 sure of that first (rather than start a build of 20 minutes), and afterwards that the commands
-built no Qt: the cache holds no new folder. A changed Qt source, given as a folder, asks for a
-Qt of its own.
+built with that Qt, as it was: its folder, not built again. A changed Qt source, given as a
+folder, asks for a Qt of its own.
 
   rebuild_from_shipped_source_test.py DOWNLOADS_FOLDER PACKAGE_FOLDER QT_FOLDER
 """
@@ -63,8 +63,8 @@ def main():
     if not os.path.isfile(kept) or not same(kept, os.path.join(downloads, dsc)):
         sys.exit(f"the .dsc shipped, {dsc}, is not the one {qt_folder} was built from: the "
                  "commands would build a Qt anew")
-    cache = os.path.dirname(qt_folder)
-    cached = {name for name in os.listdir(cache) if not name.endswith(".lock")}
+    complete = os.path.join(qt_folder, ".complete")
+    built_at = os.stat(complete).st_mtime_ns
 
     work = tempfile.mkdtemp()
     try:
@@ -80,9 +80,19 @@ def main():
         if ran.returncode != 0:
             print(ran.stdout[-6000:])
             sys.exit(f"the commands of licences/NOTICE.txt failed (exit code {ran.returncode})")
-        built = {name for name in os.listdir(cache) if not name.endswith(".lock")} - cached
-        if built:
-            sys.exit(f"the commands built what the cache held already: {sorted(built)}")
+        # The build folder the program was written in, and the Qt it was configured with.
+        build_folder = os.path.dirname(os.path.join(work, written.group(1)))
+        while build_folder != work and \
+                not os.path.isfile(os.path.join(build_folder, "CMakeCache.txt")):
+            build_folder = os.path.dirname(build_folder)
+        configured = open(os.path.join(build_folder, "CMakeCache.txt"), encoding="utf-8",
+                          errors="replace").read()
+        used = re.search(r"^CMAKE_PREFIX_PATH:\w+=(.*)$", configured, re.M)
+        if not used or os.path.realpath(used.group(1)) != os.path.realpath(qt_folder):
+            sys.exit(f"the commands built with another Qt than {qt_folder}: "
+                     f"{used.group(1) if used else 'none'}")
+        if not os.path.exists(complete) or os.stat(complete).st_mtime_ns != built_at:
+            sys.exit(f"the commands built {qt_folder} anew")
 
         failures = []
         program = os.path.join(work, written.group(1))
