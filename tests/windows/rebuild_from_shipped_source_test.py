@@ -87,7 +87,7 @@ def main():
             build_folder = os.path.dirname(build_folder)
         configured = open(os.path.join(build_folder, "CMakeCache.txt"), encoding="utf-8",
                           errors="replace").read()
-        used = re.search(r"^CMAKE_PREFIX_PATH:\w+=(.*)$", configured, re.M)
+        used = re.search(r"^Qt6_DIR:\w+=(.*)/lib/cmake/Qt6$", configured, re.M)
         if not used or os.path.realpath(used.group(1)) != os.path.realpath(qt_folder):
             sys.exit(f"the commands built with another Qt than {qt_folder}: "
                      f"{used.group(1) if used else 'none'}")
