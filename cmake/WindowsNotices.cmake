@@ -23,6 +23,7 @@ function(merabor_debian_version package result)
 endfunction()
 
 get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
+set(MERABOR_QT_PREFIX ${qt_prefix})  # the Qt the tests find the shipped source built
 set(qt_notices ${qt_prefix}/notices)
 set(MERABOR_QT_NOTICES_DIR ${qt_notices})  # what the tests compare the shipped notices with
 if(NOT EXISTS ${qt_notices}/qt-build.txt)
@@ -35,10 +36,21 @@ string(REGEX MATCH "qt6-base ([^ \n]+)" _ "${MERABOR_QT_BUILD}")
 set(MERABOR_QT_PACKAGE_VERSION ${CMAKE_MATCH_1})
 merabor_debian_version(qt6-translations-l10n MERABOR_QT_TRANSLATIONS_VERSION)
 
+# The tools whose versions decide merabor.exe's bytes, as NOTICE.txt names them.
+set(MERABOR_BUILD_TOOLS "")
+foreach(package g++-mingw-w64-i686-posix binutils-mingw-w64-i686 qt6-base-dev
+                qt6-translations-l10n cmake ninja-build)
+    merabor_debian_version(${package} version)
+    string(APPEND MERABOR_BUILD_TOOLS "    ${package} ${version}\n")
+endforeach()
+
 # The source shipped beside the downloads (cmake/make-source-downloads.cmake), which NOTICE.txt
 # names: the program's, and Debian's source package of the Qt linked in, kept with that Qt.
 set(MERABOR_SOURCE_FOLDER_NAME merabor-${MERABOR_VERSION_TEXT})
 set(MERABOR_SOURCE_ARCHIVE_NAME ${MERABOR_SOURCE_FOLDER_NAME}-source.tar.gz)
+# merabor.exe as shipped, in the build folder (the target shipped_program).
+set(MERABOR_SHIPPED_PROGRAM_NAME shipped/merabor.exe)
+set(MERABOR_SHIPPED_PROGRAM ${PROJECT_BINARY_DIR}/${MERABOR_SHIPPED_PROGRAM_NAME})
 set(MERABOR_QT_SOURCE_DIR ${qt_prefix}/source)
 file(GLOB MERABOR_QT_DSC RELATIVE ${MERABOR_QT_SOURCE_DIR} ${MERABOR_QT_SOURCE_DIR}/*.dsc)
 file(GLOB qt_source_files RELATIVE ${MERABOR_QT_SOURCE_DIR} ${MERABOR_QT_SOURCE_DIR}/*)
@@ -47,10 +59,12 @@ set(MERABOR_SOURCE_FILE_LIST "    ${MERABOR_SOURCE_ARCHIVE_NAME}\n")
 foreach(file ${qt_source_files})
     string(APPEND MERABOR_SOURCE_FILE_LIST "    ${file}\n")
 endforeach()
+set(MERABOR_QT_CHANGE unchanged)
 if(NOT MERABOR_QT_DSC)
     message(STATUS "Qt in ${qt_prefix} was built from a source folder given, not from a source "
                    "package of Debian's: the Windows downloads cannot be made with it")
     set(MERABOR_QT_DSC "qt6-base_VERSION.dsc")
+    set(MERABOR_QT_CHANGE "changed or not")
 endif()
 
 # The Debian packages of the runtime linked in, each with its copyright file.

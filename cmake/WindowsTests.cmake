@@ -82,16 +82,17 @@ add_test(NAME packaged_notices_cover_every_file
             ${MERABOR_PACKAGE_DIR} ${MERABOR_QT_NOTICES_DIR} ${MERABOR_GCC_RUNTIME_PACKAGE}
             ${MERABOR_MINGW_RUNTIME_PACKAGE})
 # The source beside the downloads: the program's archive, the same from the same files however
-# it is made, and merabor.exe built again from the shipped source alone, by the commands
-# NOTICE.txt gives, reusing the Qt built from the same source (so the test builds no Qt). It
-# compiles, and so runs alone, not to slow the tests that wait for windows.
+# it is made, and merabor.exe and the downloads built again from the shipped source alone, by
+# the commands NOTICE.txt gives, reusing the Qt built from the same .dsc (so the test builds no
+# Qt). It compiles, and so runs alone, not to slow the tests that wait for windows.
 add_test(NAME source_archive_made_reproducibly
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/source_archive_test.py
-            ${PROJECT_SOURCE_DIR}/cmake/write-source-archive.py)
+            ${PROJECT_SOURCE_DIR}/cmake/write-source-archive.py
+            ${PROJECT_SOURCE_DIR}/cmake/SourceDateEpoch.cmake)
 add_test(NAME program_rebuilt_from_shipped_source
     COMMAND ${Python3_EXECUTABLE}
             ${CMAKE_CURRENT_SOURCE_DIR}/windows/rebuild_from_shipped_source_test.py
-            ${MERABOR_DIST_DIR} ${MERABOR_PACKAGE_DIR} ${CMAKE_STRIP})
+            ${MERABOR_DIST_DIR} ${MERABOR_PACKAGE_DIR} ${MERABOR_QT_PREFIX})
 set_tests_properties(program_rebuilt_from_shipped_source PROPERTIES
     FIXTURES_REQUIRED windows_package RUN_SERIAL ON LABELS source)
 find_program(MERABOR_OBJDUMP ${MERABOR_WINDOWS_TRIPLE}-objdump REQUIRED)

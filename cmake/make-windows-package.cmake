@@ -1,25 +1,31 @@
 # SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Lays out the Windows folder from a build, its zip and its setup program, the same to the byte
-# from the same commit, whenever and wherever it is built: the files are stripped, every file
-# and folder carries the time of the commit (cmake/SourceDateEpoch.cmake), and the zip lists
-# them in the order of their names with that time alone (cmake/zip-folder.py).
-#   cmake -DBUILD=... -DSOURCE=... -DSTRIP=... -DMAKENSIS=... -DDIST=... -DNAME=... -DSETUP=...
+# from the same commit, whenever and wherever it is built: merabor.exe is the program as shipped
+# (the target shipped_program, cmake/strip-windows-program.cmake), every file and folder carries
+# the time of the commit (cmake/SourceDateEpoch.cmake), and the zip lists them in the order of
+# their names with that time alone (cmake/zip-folder.py).
+#   cmake -DBUILD=... -DSOURCE=... -DPROGRAM=... -DMAKENSIS=... -DDIST=... -DNAME=... -DSETUP=...
 #         -DICON=... -DVERSION_TEXT=... -DVERSION_NUMBER=... -DPUBLISHER=...
 #         -P make-windows-package.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake)
 merabor_source_date_epoch(${SOURCE} epoch)
-# strip stamps what it writes with this time, and makensis reads it too.
+# makensis stamps what it writes with this time.
 set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 set(folder ${DIST}/${NAME})
+if(NOT MAKENSIS)
+    message(FATAL_ERROR "The setup program needs NSIS: scripts/install-deps windows-package")
+endif()
 
 file(REMOVE_RECURSE ${folder} ${folder}.zip ${SETUP})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${folder}
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
-file(GLOB_RECURSE binaries ${folder}/*.exe ${folder}/*.dll)
-foreach(binary ${binaries})
-    execute_process(COMMAND ${STRIP} --strip-unneeded ${binary} COMMAND_ERROR_IS_FATAL ANY)
-endforeach()
+# The program installed is the one linked; the one shipped takes its place.
+file(GLOB_RECURSE binaries RELATIVE ${folder} ${folder}/*.exe ${folder}/*.dll)
+if(NOT binaries STREQUAL "merabor.exe")
+    message(FATAL_ERROR "The folder holds ${binaries}: merabor.exe alone is made as shipped")
+endif()
+file(COPY_FILE ${PROGRAM} ${folder}/merabor.exe)
 
 file(GLOB_RECURSE entries LIST_DIRECTORIES true ${folder}/*)
 execute_process(COMMAND touch -h -d @${epoch} ${folder} ${entries} COMMAND_ERROR_IS_FATAL ANY)

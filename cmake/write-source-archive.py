@@ -4,21 +4,27 @@
 """Writes the program's source tree as a .tar.gz that is the same to the byte wherever and
 whenever it is written from the same files: entries in the order of their names, under one
 folder, with one time, no owner, and modes 644 or 755 as the file is executable or not; gzip
-with no name and no time.
+with no name and no time. That time is written in the archive too, in the file
+source-date-epoch at the top of its tree: a tree unpacked from it is stamped with it when built
+again (cmake/SourceDateEpoch.cmake), whatever git repository it is unpacked in.
 
     write-source-archive.py SOURCE_FOLDER ARCHIVE_FOLDER_NAME EPOCH OUTPUT [LEFT_OUT_FOLDER...]
 
 The files are those the program is built from: in a git checkout, the tracked files and the new
 ones not ignored, as they are in the working tree, so that the archive matches what was built
 even before a change is committed (and it says so, naming the commit they differ from);
-without git (a tree unpacked from such an archive), every file. Build folders (those holding a
+without git (a tree unpacked from such an archive), every file, its source-date-epoch written
+anew with the time given. Build folders (those holding a
 CMakeCache.txt), the folders named after OUTPUT, and .git are always left out.
 """
 import gzip
+import io
 import os
 import subprocess
 import sys
 import tarfile
+
+EPOCH_FILE = "source-date-epoch"
 
 
 def git(source, *arguments):
@@ -93,7 +99,7 @@ def main():
     left_out_folders = {os.path.realpath(folder) for folder in sys.argv[5:]}
     left_out_folders.add(os.path.realpath(os.path.dirname(os.path.abspath(output))))
     names = sorted(name for name in candidates(source)
-                   if not left_out(source, name, left_out_folders))
+                   if name != EPOCH_FILE and not left_out(source, name, left_out_folders))
     if "CMakeLists.txt" not in names:
         sys.exit(f"{source} holds no program source")
     folders = {os.path.dirname(name) for name in names}
@@ -109,8 +115,15 @@ def main():
                           compresslevel=9) as packed, \
             tarfile.open(fileobj=packed, mode="w", format=tarfile.PAX_FORMAT) as archive:
         archive.addfile(entry(folder_name, source, int(epoch)))
-        for name in sorted(names + list(folders)):
+        for name in sorted(names + list(folders) + [EPOCH_FILE]):
             path = os.path.join(source, name)
+            if name == EPOCH_FILE:
+                stamp = f"{int(epoch)}\n".encode()
+                info = tarfile.TarInfo(f"{folder_name}/{name}")
+                info.mtime, info.mode, info.size = int(epoch), 0o644, len(stamp)
+                info.uname = info.gname = ""
+                archive.addfile(info, io.BytesIO(stamp))
+                continue
             info = entry(f"{folder_name}/{name}", path, int(epoch))
             if info.isreg():
                 with open(path, "rb") as data:

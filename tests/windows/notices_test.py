@@ -7,15 +7,16 @@ what the build knows rather than against the words of the notice's template:
     those is there, not empty, and named by licences/NOTICE.txt: a file added later without
     its notice, or a notice left behind, fails;
   - the versions NOTICE.txt gives are those dpkg reports for the packages the build took Qt,
-    its translation and the MinGW-w64 runtime from, and its account of how Qt was built is the
-    Qt build's own;
+    its translation and the MinGW-w64 runtime from, and for their source packages, and for the
+    tools that decide the program's bytes; its account of how Qt was built is the Qt build's own;
   - the notices of Qt and of the third-party code in it are what the collector wrote when Qt
     was built (every component it found), and the licences of the program and of the runtime
     are the files they come from;
   - the source NOTICE.txt offers lies beside the downloads, each file named by NOTICE.txt: the
     program's archive, of this version, holding the files of this source tree (as they are,
-    committed or not) and nothing of builds or downloads, and Debian's source package of the
-    Qt dpkg reports, its .dsc and every file the .dsc lists, with the checksum it gives.
+    committed or not) and its time, and nothing of builds or downloads, and Debian's source
+    package of the Qt dpkg reports, its .dsc and every file the .dsc lists, with the checksum
+    it gives.
 
   notices_test.py PACKAGE_FOLDER QT_NOTICES_FOLDER GCC_RUNTIME_PACKAGE MINGW_RUNTIME_PACKAGE
 """
@@ -63,6 +64,14 @@ def named(notice, name):
     return re.search(r"(?<!\S)" + re.escape(name) + r"(?!\S)", notice) is not None
 
 
+def tree_time(source):
+    """The time of a git checkout, as the build takes it when not given one."""
+    if "SOURCE_DATE_EPOCH" in os.environ:
+        return int(os.environ["SOURCE_DATE_EPOCH"])
+    return int(subprocess.run(["git", "-C", source, "log", "-1", "--format=%ct"], check=True,
+                              capture_output=True, text=True).stdout)
+
+
 def check_offered_source(folder, notice, qt_source, qt_source_version):
     """The files of the source offer, beside the downloads and named by NOTICE.txt."""
     downloads = os.path.dirname(os.path.abspath(folder))
@@ -100,7 +109,11 @@ def check_offered_source(folder, notice, qt_source, qt_source_version):
                                 not parts[0].startswith("build") and
                                 "CMakeCache.txt" not in parts and ".cache" not in parts),
                   f"{archive} holds {name}, of a build, a download, a cache or git")
-            if member.isreg() and len(parts) > 0:
+            if parts == ["source-date-epoch"] and not os.path.exists(
+                    os.path.join(source, *parts)):
+                check(packed.extractfile(member).read().decode() == f"{tree_time(source)}\n",
+                      f"{name} is not the time of this source tree")
+            elif member.isreg() and len(parts) > 0:
                 path = os.path.join(source, *parts)
                 check(os.path.isfile(path) and
                       open(path, "rb").read() == packed.extractfile(member).read(),
@@ -134,8 +147,11 @@ def main():
     qt_version, qt_source, qt_source_version = package("qt6-base-dev")
     upstream = re.sub(r"^[0-9]+:|[+~-].*$", "", qt_version)
     said = [f"Qt {upstream},", f"{qt_source} {qt_source_version}"]
-    translations_version, _, _ = package("qt6-translations-l10n")
-    said.append(f"qt6-translations-l10n {translations_version}")
+    translations_version, source, source_version = package("qt6-translations-l10n")
+    said += [f"qt6-translations-l10n {translations_version}", f"{source} {source_version}"]
+    for tool in ("g++-mingw-w64-i686-posix", "binutils-mingw-w64-i686", "qt6-base-dev",
+                 "qt6-translations-l10n", "cmake", "ninja-build"):
+        said.append(f"{tool} {package(tool)[0]}")
     for runtime in (gcc_runtime, mingw_runtime):
         version, source, source_version = package(runtime)
         said += [f"{runtime} {version}", f"{source} {source_version}"]
