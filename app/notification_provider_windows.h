@@ -22,6 +22,8 @@ class NotificationProvider final : public IRawElementProviderSimple {
     NotificationProvider(const NotificationProvider&) = delete;
     NotificationProvider& operator=(const NotificationProvider&) = delete;
 
+    HWND Window() const { return window; }
+
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;

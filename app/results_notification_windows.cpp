@@ -40,11 +40,9 @@ class ResultsNotifier : public QObject {
             functions->clientsAreListening == nullptr || !functions->clientsAreListening())
             return;
         const auto window = reinterpret_cast<HWND>(form.winId());
-        if (provider != nullptr && providerWindow != window) DropProvider();
-        if (provider == nullptr) {
+        if (provider != nullptr && provider->Window() != window) DropProvider();
+        if (provider == nullptr)
             provider = new NotificationProvider(window, functions->hostProvider);
-            providerWindow = window;
-        }
         const std::wstring text = message.toStdWString();
         static_cast<void>(RaiseResultsNotification(*functions, provider, text.c_str()));
     }
@@ -61,7 +59,6 @@ class ResultsNotifier : public QObject {
     NotificationFunctions (*find)();
     std::optional<NotificationFunctions> functions;
     NotificationProvider* provider = nullptr;
-    HWND providerWindow = nullptr;
 };
 
 }  // namespace

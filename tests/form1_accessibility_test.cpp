@@ -215,20 +215,24 @@ class Form1AccessibilityTest : public Form1Fixture {
     void openListRowsAreSaidAsTheListSaysThem_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("said");
-        QTest::newRow("first row") << 0 << "Ват";
-        QTest::newRow("a separator") << 4 << kSeparatorSaid;
-        QTest::newRow("long name") << 24 << "Километър ->Миля ->М.миля";
-        QTest::newRow("last separator") << 29 << kSeparatorSaid;
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first row") << 0 << "Ват"
+                                   << "Ват";
+        QTest::newRow("a separator") << 4 << kSeparatorSaid << kSeparator;
+        QTest::newRow("long name") << 24 << "Километър ->Миля ->М.миля"
+                                   << "Километър ->Миля ->М.миля";
+        QTest::newRow("last separator") << 29 << kSeparatorSaid << kSeparator;
     }
     void openListRowsAreSaidAsTheListSaysThem() {
         QFETCH(int, row);
         QFETCH(QString, said);
+        QFETCH(QString, shown);
         QAccessibleInterface* rows = Iface(p().Combo1()->view());
         QVERIFY(rows->tableInterface() != nullptr);
         QAccessibleInterface* cell = rows->tableInterface()->cellAt(row, 0);
         QVERIFY(cell != nullptr);
         QCOMPARE(cell->text(QAccessible::Name), said);
-        QCOMPARE(p().Combo1()->itemText(row), row == 4 || row == 29 ? kSeparator : said);
+        QCOMPARE(p().Combo1()->itemText(row), shown);
     }
 
     // Each key that chooses another unit sends one change of value, and the list then names the
