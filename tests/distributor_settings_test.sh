@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A distributor sets the project's contact and home page once, when configuring, and every file
-# that names them takes them from there: the package's maintainer and home page, the copyright's
-# upstream contact, the changelog's signature, the metainfo's home page and screenshot, which then
-# passes appstream's validator with no warning, and the authors' details the window shows, with
-# the telephone and town set beside them. A contact that is not "Name <address>" stops the
-# configuration rather than reaching a file.
+# of the build that names them takes them from there: the metainfo's home page and screenshot,
+# which then passes appstream's validator with no warning, and the authors' details the window
+# shows, with the telephone and town set beside them. (Debian's package names its maintainer and
+# home page in debian/control and debian/copyright, which a distributor edits as Debian does.)
+# A contact that is not "Name <address>" stops the configuration rather than reaching a file.
 #   distributor_settings_test.sh SOURCE_DIRECTORY APPSTREAMCLI APPLICATION_ID CXX_COMPILER
 set -euo pipefail
 source=$1
@@ -48,18 +48,6 @@ grep -qxF "      <image>$scheme://$host/screenshot.png</image>" "$metainfo" ||
     fail "the metainfo's screenshot is not on the home page"
 "$(dirname "$0")/metainfo_test.sh" "$appstreamcli" "$metainfo" "$homepage" >"$work/validate.log" ||
     { cat "$work/validate.log"; fail "the metainfo with a home page is not valid"; }
-
-grep -qxF 'Upstream-Contact: Мария Петрова <maria@merabor.test>' \
-    "$work/build/resources/copyright" || fail "the copyright does not name the contact"
-grep -qE '^ -- Мария Петрова <maria@merabor\.test>  [A-Z][a-z]{2}, ' \
-    "$work/build/resources/changelog" || fail "the changelog is not signed by the contact"
-grep -qxF 'set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Мария Петрова <maria@merabor.test>")' \
-    "$work/build/CPackConfig.cmake" || fail "the package's maintainer is not the contact"
-grep -qxF "set(CPACK_DEBIAN_PACKAGE_HOMEPAGE \"$homepage\")" \
-    "$work/build/CPackConfig.cmake" || fail "the package's home page is not set"
-if grep -q lintian "$work/build/resources/cmake_install.cmake"; then
-    fail "a lintian override for a missing home page, with a home page given"
-fi
 
 # Nothing set: the makers' name alone, and no details that would reach no one.
 cmake -S "$source" -B "$work/unset" -DBUILD_TESTING=OFF >"$work/unset.log" ||

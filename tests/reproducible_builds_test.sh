@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The downloads are the same to the byte from the same commit, so that anyone can check that a
-# download was built from its source: the Debian package of this machine's release, the Debian 13
-# package (in the Debian 13 root of scripts/test-debian13), and the Windows zip, setup program and
-# source archive, are each built twice, in folders of different depths and at different times,
-# and compared.
+# The downloads are the same to the byte from the same source, so that anyone can check that a
+# download was built from its source. The Windows zip, setup program and source archive are each
+# built twice, in folders of different depths and at different times, and compared; with
+# --debian-package, a release's Debian package is built once more by sbuild, in a build folder of
+# another random name and without its tests (Debian's nocheck), and compared with the one given.
 #   tests/reproducible_builds_test.sh   (from the source folder; Qt for Windows is built first
 #                                        if it is missing)
-#   tests/reproducible_builds_test.sh --debian-package   only this machine's Debian package
+#   tests/reproducible_builds_test.sh --debian-package RELEASE PACKAGE_FILE
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -26,22 +26,13 @@ same() {
     fi
 }
 
-debian_package() {
-    cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DMERABOR_WERROR=ON >/dev/null
-    cmake --build "$1" --parallel "$jobs" >/dev/null
-    (cd "$1" && cpack -G DEB -B "$1/package" >/dev/null)
-}
-debian_package "$work/first/build"
-sleep 1
-debian_package "$work/second/in/a/deeper/folder/build"
-same "$work"/first/build/package/merabor_*.deb "$work"/second/in/a/deeper/folder/build/package/merabor_*.deb
 if [ "${1:-}" = --debian-package ]; then
+    scripts/build-debian-package "${2:?a release}" "$work/again" --no-check >/dev/null
+    same "${3:?a package file}" "$work/again/$(basename "$3")"
     [ "$failures" -eq 0 ] || exit 1
-    . /etc/os-release
-    echo "The Debian package for $PRETTY_NAME is reproducible"
+    echo "The Debian package for $2 is reproducible"
     exit 0
 fi
-scripts/test-debian13 --reproducible || failures=$((failures + 1))
 
 . scripts/hold-windows-libraries
 windows_downloads() {
@@ -60,5 +51,4 @@ if [ "$failures" -gt 0 ]; then
     echo "$failures downloads differ"
     exit 1
 fi
-echo "The Debian packages for Debian 12 and 13, the Windows zip, the setup program and the" \
-     "source archive are reproducible"
+echo "The Windows zip, the setup program and the source archive are reproducible"
