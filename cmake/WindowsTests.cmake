@@ -115,9 +115,9 @@ set_tests_properties(packaged_resources packaged_program_starts_and_exits
     PROPERTIES FIXTURES_REQUIRED windows_package)
 
 # Tests labelled wine_current run twice: under the machine's Wine, as every test here, and under
-# the current Wine of the Debian 13 root (scripts/test-debian13 --wine, which runs
+# the current Wine, Debian 13's, in a testbed (scripts/test-windows-current-wine, which runs
 # `ctest -L wine_current` there on this build, with dist/ as the host made it: the fixture
-# windows_package is not set up again in the root). See docs/contributing.md for what they
+# windows_package is not set up again in the testbed). See docs/contributing.md for what they
 # can rely on.
 add_test(NAME packaged_program_computes
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/packaged_program_computes_test.sh
