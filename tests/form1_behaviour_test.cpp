@@ -150,7 +150,10 @@ class Form1BehaviourTest : public Form1Fixture {
         });
         QCOMPARE(p().Combo1()->currentIndex(), 8);
         QCOMPARE(p().StatusPanel()->text(), "Метри");
-        QCOMPARE(p().Boxes(), p().CalculatedBoxes());
+        // Two metres: 2000 mm, 200 cm, 0.002 km, 2 x 39.3700787401575 inches and
+        // 2 x 3.28083989501312 feet, the factors the program is defined by.
+        QCOMPARE(p().Boxes(), (QStringList{"2000 мм", "200 см", "0.002 км", "78.740157480315 инч",
+                                           "6.56167979002624 фут"}));
     }
 
     void checkBoxSwitchesAutoModeWithoutCalculating() {
