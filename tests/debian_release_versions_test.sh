@@ -9,8 +9,7 @@
 # an upgrade on any release.
 #   debian_release_versions_test.sh EARLIER_RELEASE_PACKAGE LATER_RELEASE_PACKAGE
 set -euo pipefail
-status=0
-fail() { echo "FAIL: $*"; status=1; }
+. "$(dirname "$0")/test_helpers.sh"
 
 # Reads a package's version into the variables PREFIX_version, PREFIX_program, PREFIX_release.
 read_package() {
@@ -26,7 +25,7 @@ read_package() {
 }
 read_package earlier "$1"
 read_package later "$2"
-[ "$status" -eq 0 ] || exit 1
+[ "$failures" -eq 0 ] || end_checks
 [ "$earlier_program" = "$later_program" ] ||
     fail "the packages are of two versions: $earlier_program and $later_program"
 [ "$earlier_release" -lt "$later_release" ] ||
@@ -48,4 +47,4 @@ $earlier_version $later_version upgrading Debian upgrades the program to the lat
 ${program}+deb${earlier_release}u2 $later_version a rebuild for the earlier release stays below the later release's package
 $later_version $next+deb${earlier_release}u1 the next version upgrades on the earlier release too
 EOF
-exit "$status"
+end_checks "dpkg orders the packages of Debian $earlier_release and $later_release as upgrades go"

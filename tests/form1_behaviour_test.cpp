@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How Form1 behaves: load state, list and scroll bar in step, auto mode, calculation, the about
-// action, the abbreviation message and exit.
+// action and the abbreviation message. How it closes is program_start_test's.
 #include "form1_fixture.h"
 #include "program_name.h"
 
@@ -150,7 +150,10 @@ class Form1BehaviourTest : public Form1Fixture {
         });
         QCOMPARE(p().Combo1()->currentIndex(), 8);
         QCOMPARE(p().StatusPanel()->text(), "Метри");
-        QCOMPARE(p().Boxes(), p().CalculatedBoxes());
+        // Two metres: 2000 mm, 200 cm, 0.002 km, 2 x 39.3700787401575 inches and
+        // 2 x 3.28083989501312 feet, the factors the program is defined by.
+        QCOMPARE(p().Boxes(), (QStringList{"2000 мм", "200 см", "0.002 км", "78.740157480315 инч",
+                                           "6.56167979002624 фут"}));
     }
 
     void checkBoxSwitchesAutoModeWithoutCalculating() {
@@ -252,28 +255,22 @@ class Form1BehaviourTest : public Form1Fixture {
         QCOMPARE(res1->text(), "0.01 лв");
     }
 
-    // A modal check whose dialog never opens reports it, and leaves nothing behind that could
-    // act on a dialog opened later.
-    void inspectingAModalThatNeverOpensFailsCleanly() {
-        bool checked = false;
-        QVERIFY(!InspectModal([] {}, [&](QMessageBox*) { checked = true; }));
-        QMessageBox later(QMessageBox::Information, "", "", QMessageBox::Ok, form.get());
-        QTimer::singleShot(100, &later, [&later] { later.done(QMessageBox::Cancel); });
-        QCOMPARE(later.exec(), int(QMessageBox::Cancel));
-        QVERIFY(!checked);
-    }
-
     void aboutActionsWriteTheAuthorDetailsAndEmptyRes5() {
         for (const char* action : {"Command3", "mnuAbout"}) {
             p().Text1()->setText("1");
             p().Combo1()->setCurrentIndex(8);
             p().Command1()->click();
             QCOMPARE(p().Res()[4]->text(), "3.28083989501312 фут");
-            if (QByteArray(action) == "Command3") {
-                QTest::mouseClick(p().Command3(), Qt::LeftButton);
-            } else {
-                p().Action("mnuAbout")->trigger();
-            }
+            const bool dialog = InspectModal(
+                [&] {
+                    if (QByteArray(action) == "Command3") {
+                        QTest::mouseClick(p().Command3(), Qt::LeftButton);
+                    } else {
+                        p().Action("mnuAbout")->trigger();
+                    }
+                },
+                [](QMessageBox*) {});
+            QVERIFY2(!dialog, action);  // the details go into the boxes, not into a dialog
             QCOMPARE(p().Boxes(), Form1Probe::AuthorBoxes());
         }
     }
@@ -318,24 +315,6 @@ class Form1BehaviourTest : public Form1Fixture {
         QCOMPARE(p().Boxes(), (QStringList{"18 км/ч", full + " м/сек", "", "", ""}));
         p().Combo1()->setCurrentIndex(20);
         QCOMPARE(p().Boxes(), (QStringList{"1.38888888888889 м/сек", full + " км/ч", "", "", ""}));
-    }
-
-    void exitClosesTheWindow_data() {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("Command2") << "Command2";
-        QTest::newRow("mnuExit") << "mnuExit";
-        QTest::newRow("close box") << "close";
-    }
-    void exitClosesTheWindow() {
-        QFETCH(QString, how);
-        if (how == "Command2") {
-            QTest::mouseClick(p().Command2(), Qt::LeftButton);
-        } else if (how == "mnuExit") {
-            p().Action("mnuExit")->trigger();
-        } else {
-            QVERIFY(form->close());
-        }
-        QVERIFY(!form->isVisible());
     }
 
     void enterAndEscapeDoNothing() {

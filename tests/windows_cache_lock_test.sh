@@ -8,12 +8,11 @@
 #     does (holds its lock); one built from a changed Qt source is the user's, and kept;
 #   - the folder of the present versions and options is reused as it is.
 set -euo pipefail
+. "$(dirname "$0")/test_helpers.sh"
 build=$(cd "$(dirname "$0")/../scripts" && pwd)/build-windows-libraries
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export MERABOR_CACHE=$work/cache
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 prefix=$("$build" --folder-name)
 mkdir -p "$prefix" "$MERABOR_CACHE/windows-i686-w64-mingw32-qtold-in-use" \
@@ -36,8 +35,4 @@ grep -q "Waiting for another run" "$work/said" || fail "it did not wait for the 
 [ ! -e "$MERABOR_CACHE/windows-i686-w64-mingw32-qtold-unused" ] || fail "an unused folder stayed"
 [ -d "$changed" ] || fail "a folder built from a changed Qt source was removed"
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures checks failed"
-    exit 1
-fi
-echo "Runs share the cache of Qt for Windows without harm"
+end_checks "Runs share the cache of Qt for Windows without harm"

@@ -1,27 +1,24 @@
 // SPDX-FileCopyrightText: 2026 Merabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start routine registers the common control classes through the system's
-// InitCommonControlsEx, found at run time, with the record {8, 0x200}; a missing function is no
-// reason to stop, and a library of the same name beside the program is never taken for it.
+// InitCommonControlsEx, found at run time; neither a refusal nor a missing function is a reason
+// to stop, and a library of the same name beside the program is never taken for it. The record
+// it passes is checked where the system receives it: Wine traces the classes of each call
+// whose record it accepts (start_routine_trace_test.sh).
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 #include "common_controls_windows.h"
 
 namespace {
 
-struct Call {
-    DWORD size;
-    DWORD classes;
-};
-std::vector<Call> calls;
+int refusals = 0;
 
-BOOL WINAPI RecordingInitCommonControlsEx(const INITCOMMONCONTROLSEX* record) {
-    calls.push_back({record->dwSize, record->dwICC});
-    return FALSE;  // a failure, which must change nothing
+BOOL WINAPI RefusingInitCommonControlsEx(const INITCOMMONCONTROLSEX*) {
+    ++refusals;
+    return FALSE;
 }
 
 std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\')); }
@@ -37,12 +34,10 @@ std::wstring FileOfModuleHolding(const void* address) {
     return path;
 }
 
-TEST(CommonControls, CallsTheFunctionOnceWithTheRecord) {
-    calls.clear();
-    EXPECT_TRUE(InitialiseCommonControlsWith(RecordingInitCommonControlsEx));
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].size, 8u);
-    EXPECT_EQ(calls[0].classes, 0x200u);  // the extended combo box classes
+TEST(CommonControls, CallsTheFunctionOnceAndGoesOnWhenItRefuses) {
+    refusals = 0;
+    EXPECT_TRUE(InitialiseCommonControlsWith(RefusingInitCommonControlsEx));
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST(CommonControls, PassesOverAMissingFunction) {

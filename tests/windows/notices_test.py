@@ -26,8 +26,11 @@ import re
 import subprocess
 import sys
 import tarfile
+import unittest
+from pathlib import Path
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 # Each shipped program, and the files that give the licences and notices of all that is in it:
 # merabor.exe holds the program, Qt and the MinGW runtime.
@@ -38,14 +41,9 @@ NOTICES = {
                     "licences/mingw-w64/gcc-runtime.txt",
                     "licences/mingw-w64/mingw-w64-runtime.txt"],
 }
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
+COVERED = set(NOTICES) | {name for names in NOTICES.values() for name in names}
+# Given on the command line.
+FOLDER = QT_NOTICES = GCC_RUNTIME = MINGW_RUNTIME = None
 
 
 def package(name):
@@ -57,7 +55,7 @@ def package(name):
 
 
 def read(path):
-    return open(path, "rb").read() if os.path.isfile(path) else None
+    return Path(path).read_bytes() if os.path.isfile(path) else None
 
 
 def named(notice, name):
@@ -72,119 +70,131 @@ def tree_time(source):
                               capture_output=True, text=True).stdout)
 
 
-def check_offered_source(folder, notice, qt_source, qt_source_version):
-    """The files of the source offer, beside the downloads and named by NOTICE.txt."""
-    downloads = os.path.dirname(os.path.abspath(folder))
-    version = re.fullmatch(r"merabor-(.+)-windows-[a-z0-9]+", os.path.basename(folder)).group(1)
-    archive = f"merabor-{version}-source.tar.gz"
-    dsc = f"{qt_source}_{re.sub(r'^[0-9]+:', '', qt_source_version)}.dsc"
-    for name in (archive, dsc):
-        check(named(notice, name), f"licences/NOTICE.txt does not name {name}")
-        check(os.path.isfile(os.path.join(downloads, name)), f"{name} is not beside the downloads")
-    if os.path.isfile(os.path.join(downloads, dsc)):
+class NoticesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.shipped = sorted(os.path.relpath(os.path.join(d, f), FOLDER).replace(os.sep, "/")
+                             for d, _, files in os.walk(FOLDER) for f in files)
+        cls.notice = (read(os.path.join(FOLDER, "licences/NOTICE.txt")) or b"").decode("utf-8")
+        _, cls.qt_source, cls.qt_source_version = package("qt6-base-dev")
+        cls.downloads = os.path.dirname(os.path.abspath(FOLDER))
+        cls.version = re.fullmatch(r"merabor-(.+)-windows-[a-z0-9]+",
+                                   os.path.basename(FOLDER)).group(1)
+        cls.archive = f"merabor-{cls.version}-source.tar.gz"
+        cls.dsc = f"{cls.qt_source}_{re.sub(r'^[0-9]+:', '', cls.qt_source_version)}.dsc"
+
+    def test_every_file_shipped_is_a_program_or_a_notice_of_one(self):
+        for name in self.shipped:
+            with self.subTest(name=name):
+                self.assertIn(name, COVERED)
+
+    def test_every_notice_is_shipped_not_empty_and_named_by_notice_txt(self):
+        for name in sorted(COVERED):
+            with self.subTest(name=name):
+                self.assertIn(name, self.shipped)
+                self.assertNotEqual(read(os.path.join(FOLDER, name)).strip(), b"", "empty")
+                if name != "licences/NOTICE.txt":
+                    self.assertIn(name, self.notice, "licences/NOTICE.txt does not name it")
+
+    def test_notice_txt_says_the_versions_dpkg_reports(self):
+        """Of what is linked in, and of the tools that decide the program's bytes."""
+        qt_version, qt_source, qt_source_version = package("qt6-base-dev")
+        upstream = re.sub(r"^[0-9]+:|[+~-].*$", "", qt_version)
+        said = [f"Qt {upstream},", f"{qt_source} {qt_source_version}"]
+        translations_version, source, source_version = package("qt6-translations-l10n")
+        said += [f"qt6-translations-l10n {translations_version}", f"{source} {source_version}"]
+        for tool in ("g++-mingw-w64-i686-posix", "binutils-mingw-w64-i686", "qt6-base-dev",
+                     "qt6-translations-l10n", "cmake", "ninja-build"):
+            said.append(f"{tool} {package(tool)[0]}")
+        for runtime in (GCC_RUNTIME, MINGW_RUNTIME):
+            version, source, source_version = package(runtime)
+            said += [f"{runtime} {version}", f"{source} {source_version}"]
+        flowing = " ".join(self.notice.split())  # a name and its version may be on two lines
+        for words in said:
+            with self.subTest(words=words):
+                self.assertIn(words, flowing)
+
+    def test_qt_notices_are_those_written_when_qt_was_built(self):
+        """How Qt was built (NOTICE.txt says it), and the notices of Qt and of the third-party
+        code it is built from, as the collector wrote them."""
+        collected = sorted(os.listdir(QT_NOTICES))
+        self.assertIn("Qt-third-party.txt", collected, "the collector wrote no notices")
+        for name in collected:
+            with self.subTest(name=name):
+                written = read(os.path.join(QT_NOTICES, name))
+                if name == "qt-build.txt":
+                    self.assertIn(written.decode("utf-8").strip(), self.notice,
+                                  "licences/NOTICE.txt does not say how Qt was built")
+                else:
+                    self.assertEqual(read(os.path.join(FOLDER, "licences/qt", name)), written)
+
+    def test_licences_are_the_files_they_come_from(self):
+        for name, origin in [("LICENSE.txt", os.path.join(SOURCE, "LICENSE")),
+                             ("licences/mingw-w64/gcc-runtime.txt",
+                              f"/usr/share/doc/{GCC_RUNTIME}/copyright"),
+                             ("licences/mingw-w64/mingw-w64-runtime.txt",
+                              f"/usr/share/doc/{MINGW_RUNTIME}/copyright")]:
+            with self.subTest(name=name, origin=origin):
+                self.assertEqual(read(os.path.join(FOLDER, name)), read(origin))
+
+    def test_the_source_offered_lies_beside_the_downloads_named_by_notice_txt(self):
+        for name in (self.archive, self.dsc):
+            with self.subTest(name=name):
+                self.assertTrue(named(self.notice, name), "licences/NOTICE.txt does not name it")
+                self.assertTrue(os.path.isfile(os.path.join(self.downloads, name)),
+                                "it is not beside the downloads")
+
+    def test_every_file_the_dsc_lists_lies_beside_the_downloads_with_its_checksum(self):
+        dsc = os.path.join(self.downloads, self.dsc)
+        self.assertTrue(os.path.isfile(dsc), f"{self.dsc} is not beside the downloads")
         listed = re.search(r"^Checksums-Sha256:\n((?: .*\n)+)",
-                           open(os.path.join(downloads, dsc), encoding="utf-8").read(), re.M)
-        check(listed is not None, f"{dsc} lists no files")
-        for line in listed.group(1).splitlines() if listed else []:
+                           Path(dsc).read_text(encoding="utf-8"), re.M)
+        self.assertIsNotNone(listed, f"{self.dsc} lists no files")
+        for line in listed.group(1).splitlines():
             checksum, _, name = line.split()
-            path = os.path.join(downloads, name)
-            check(named(notice, name), f"licences/NOTICE.txt does not name {name}")
-            check(os.path.isfile(path) and
-                  hashlib.sha256(open(path, "rb").read()).hexdigest() == checksum,
-                  f"{name}, listed by {dsc}, is not beside the downloads as {dsc} gives it")
-    if not os.path.isfile(os.path.join(downloads, archive)):
-        return
+            with self.subTest(name=name):
+                self.assertTrue(named(self.notice, name), "licences/NOTICE.txt does not name it")
+                path = os.path.join(self.downloads, name)
+                self.assertTrue(os.path.isfile(path), "it is not beside the downloads")
+                self.assertEqual(hashlib.sha256(Path(path).read_bytes()).hexdigest(), checksum)
 
-    # The program's archive holds this source tree's files, and nothing a build or a download
-    # leaves in it.
-    source = os.path.normpath(os.path.join(HERE, "..", ".."))
-    with tarfile.open(os.path.join(downloads, archive)) as packed:
-        members = {member.name: member for member in packed.getmembers()}
-        top = f"merabor-{version}"
-        for name, member in members.items():
-            check(name == top or name.startswith(top + "/"),
-                  f"{archive} holds {name} outside {top}/")
-            parts = name.split("/")[1:]
-            check(not parts or (parts[0] not in ("dist", ".git") and
-                                not parts[0].startswith("build") and
-                                "CMakeCache.txt" not in parts and ".cache" not in parts),
-                  f"{archive} holds {name}, of a build, a download, a cache or git")
-            if parts == ["source-date-epoch"] and not os.path.exists(
-                    os.path.join(source, *parts)):
-                check(packed.extractfile(member).read().decode() == f"{tree_time(source)}\n",
-                      f"{name} is not the time of this source tree")
-            elif member.isreg() and len(parts) > 0:
-                path = os.path.join(source, *parts)
-                check(os.path.isfile(path) and
-                      open(path, "rb").read() == packed.extractfile(member).read(),
-                      f"{name} in {archive} is not the file of this source tree")
-    try:
-        tracked = subprocess.run(["git", "-C", source, "ls-files", "-z"], check=True,
-                                 capture_output=True).stdout.decode().split("\0")
-    except (OSError, subprocess.CalledProcessError):
-        tracked = []  # a tree without git: the files compared above are all there is to check
-    for name in tracked:
-        if name and os.path.lexists(os.path.join(source, name)):
-            check(f"merabor-{version}/{name}" in members, f"{archive} lacks {name}")
-
-
-def main():
-    folder, qt_notices, gcc_runtime, mingw_runtime = sys.argv[1:5]
-    shipped = sorted(os.path.relpath(os.path.join(d, f), folder).replace(os.sep, "/")
-                     for d, _, files in os.walk(folder) for f in files)
-    covered = set(NOTICES) | {name for names in NOTICES.values() for name in names}
-    for name in shipped:
-        check(name in covered, f"{name} is shipped, but neither a program with its notices nor "
-                               "a notice of one")
-    notice = (read(os.path.join(folder, "licences/NOTICE.txt")) or b"").decode("utf-8")
-    for name in sorted(covered):
-        check(name in shipped and read(os.path.join(folder, name)).strip() != b"",
-              f"{name} is missing or empty")
-        check(name in notice or name == "licences/NOTICE.txt",
-              f"licences/NOTICE.txt does not name {name}")
-
-    # The versions of what is linked in, as dpkg knows them.
-    qt_version, qt_source, qt_source_version = package("qt6-base-dev")
-    upstream = re.sub(r"^[0-9]+:|[+~-].*$", "", qt_version)
-    said = [f"Qt {upstream},", f"{qt_source} {qt_source_version}"]
-    translations_version, source, source_version = package("qt6-translations-l10n")
-    said += [f"qt6-translations-l10n {translations_version}", f"{source} {source_version}"]
-    for tool in ("g++-mingw-w64-i686-posix", "binutils-mingw-w64-i686", "qt6-base-dev",
-                 "qt6-translations-l10n", "cmake", "ninja-build"):
-        said.append(f"{tool} {package(tool)[0]}")
-    for runtime in (gcc_runtime, mingw_runtime):
-        version, source, source_version = package(runtime)
-        said += [f"{runtime} {version}", f"{source} {source_version}"]
-    flowing = " ".join(notice.split())  # a name and its version may be on two lines
-    for words in said:
-        check(words in flowing, f"licences/NOTICE.txt does not say {words!r}")
-
-    # What was known when Qt was built: how (NOTICE.txt says it), and the notices of Qt and of
-    # the third-party code it is built from.
-    collected = sorted(os.listdir(qt_notices))
-    check("Qt-third-party.txt" in collected, f"the collector wrote no notices in {qt_notices}")
-    for name in collected:
-        written = read(os.path.join(qt_notices, name))
-        if name == "qt-build.txt":
-            check(written.decode("utf-8").strip() in notice,
-                  "licences/NOTICE.txt does not say how Qt was built, as the Qt build does")
-        else:
-            check(read(os.path.join(folder, "licences/qt", name)) == written,
-                  f"licences/qt/{name} is not the notice written when Qt was built")
-    for name, origin in [("LICENSE.txt", os.path.join(HERE, "..", "..", "LICENSE")),
-                         ("licences/mingw-w64/gcc-runtime.txt",
-                          f"/usr/share/doc/{gcc_runtime}/copyright"),
-                         ("licences/mingw-w64/mingw-w64-runtime.txt",
-                          f"/usr/share/doc/{mingw_runtime}/copyright")]:
-        check(read(os.path.join(folder, name)) == read(origin), f"{name} is not {origin}")
-
-    check_offered_source(folder, notice, qt_source, qt_source_version)
-
-    if failures:
-        sys.exit(f"{len(failures)} checks failed")
-    print(f"Each of the {len(shipped)} files in the folder is covered by notices that say what "
-          "the build put in it")
+    def test_the_programs_archive_holds_this_source_tree_and_nothing_of_builds(self):
+        path = os.path.join(self.downloads, self.archive)
+        self.assertTrue(os.path.isfile(path), f"{self.archive} is not beside the downloads")
+        top = f"merabor-{self.version}"
+        with tarfile.open(path) as packed:
+            members = {member.name: member for member in packed.getmembers()}
+            for name, member in members.items():
+                with self.subTest(name=name):
+                    self.assertTrue(name == top or name.startswith(top + "/"),
+                                    f"outside {top}/")
+                    parts = name.split("/")[1:]
+                    self.assertFalse(parts and (parts[0] in ("dist", ".git") or
+                                                parts[0].startswith("build") or
+                                                "CMakeCache.txt" in parts or ".cache" in parts),
+                                     "of a build, a download, a cache or git")
+                    if parts == ["source-date-epoch"] and not os.path.exists(
+                            os.path.join(SOURCE, *parts)):
+                        self.assertEqual(packed.extractfile(member).read().decode(),
+                                         f"{tree_time(SOURCE)}\n",
+                                         "not the time of this source tree")
+                    elif member.isreg() and len(parts) > 0:
+                        in_tree = os.path.join(SOURCE, *parts)
+                        self.assertTrue(os.path.isfile(in_tree), "not in this source tree")
+                        self.assertEqual(Path(in_tree).read_bytes(),
+                                         packed.extractfile(member).read(),
+                                         "not the file of this source tree")
+        try:
+            tracked = subprocess.run(["git", "-C", SOURCE, "ls-files", "-z"], check=True,
+                                     capture_output=True).stdout.decode().split("\0")
+        except (OSError, subprocess.CalledProcessError):
+            tracked = []  # a tree without git: the files compared above are all there is
+        for name in tracked:
+            if name and os.path.lexists(os.path.join(SOURCE, name)):
+                with self.subTest(tracked=name):
+                    self.assertIn(f"{top}/{name}", members)
 
 
 if __name__ == "__main__":
-    main()
+    FOLDER, QT_NOTICES, GCC_RUNTIME, MINGW_RUNTIME = sys.argv[1:5]
+    unittest.main(argv=sys.argv[:1])

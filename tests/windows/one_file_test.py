@@ -12,6 +12,7 @@ import os
 import re
 import subprocess
 import sys
+import unittest
 
 # DLLs of Windows itself (and the API sets it resolves), which the program may import.
 SYSTEM = {
@@ -22,14 +23,7 @@ SYSTEM = {
 # Loaded at start they would bring in Direct3D and OpenGL, dialogs and printing.
 NOT_AT_START = {"d3d9.dll", "d3d11.dll", "dxgi.dll", "opengl32.dll", "comdlg32.dll",
                 "netapi32.dll", "authz.dll", "userenv.dll", "wtsapi32.dll", "winmm.dll"}
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print(f"FAIL: {message}")
+FOLDER = OBJDUMP = None  # given on the command line
 
 
 def imports(objdump, program):
@@ -39,26 +33,25 @@ def imports(objdump, program):
     return {name.lower() for name in re.findall(r"DLL Name: (\S+)", dump)}
 
 
-def main():
-    folder, objdump = sys.argv[1], sys.argv[2]
-    files = sorted(os.path.relpath(os.path.join(root, name), folder).replace(os.sep, "/")
-                   for root, _, names in os.walk(folder) for name in names)
-    programs = [name for name in files if not name.endswith(".txt")]
-    check(programs == ["merabor.exe"],
-          f"the folder holds more than merabor.exe and licence texts: {programs}")
+class OneFileTest(unittest.TestCase):
+    def test_the_folder_holds_merabor_exe_and_licence_texts_alone(self):
+        files = sorted(os.path.relpath(os.path.join(root, name), FOLDER).replace(os.sep, "/")
+                       for root, _, names in os.walk(FOLDER) for name in names)
+        self.assertEqual([name for name in files if not name.endswith(".txt")],
+                         ["merabor.exe"])
 
-    at_start = imports(objdump, os.path.join(folder, "merabor.exe"))
-    check("user32.dll" in at_start and "kernel32.dll" in at_start,
-          f"the import table was not read: {sorted(at_start)}")
-    for dll in sorted(at_start):
-        is_system = dll in SYSTEM | NOT_AT_START or dll.startswith("api-ms-win-")
-        check(is_system, f"merabor.exe imports {dll}, which Windows does not have")
-        check(dll not in NOT_AT_START, f"merabor.exe loads {dll} at start")
-
-    if failures:
-        sys.exit(f"{len(failures)} checks failed")
-    print(f"one program, which imports at start: {', '.join(sorted(at_start))}")
+    def test_imports_at_start_only_system_dlls_the_window_needs(self):
+        at_start = imports(OBJDUMP, os.path.join(FOLDER, "merabor.exe"))
+        self.assertLessEqual({"user32.dll", "kernel32.dll"}, at_start,
+                             "the import table was not read")
+        for dll in sorted(at_start):
+            with self.subTest(dll=dll):
+                self.assertTrue(dll in SYSTEM | NOT_AT_START or dll.startswith("api-ms-win-"),
+                                "Windows does not have it")
+                self.assertNotIn(dll, NOT_AT_START, "it is loaded at start")
+        print(f"merabor.exe imports at start: {', '.join(sorted(at_start))}")
 
 
 if __name__ == "__main__":
-    main()
+    FOLDER, OBJDUMP = sys.argv[1:3]
+    unittest.main(argv=sys.argv[:1])

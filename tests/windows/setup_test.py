@@ -27,6 +27,8 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
+from pathlib import Path
 
 UNINSTALL_ROOTS = [r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall",
                    r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"]
@@ -42,22 +44,14 @@ START_AND_EXIT = os.path.join(HERE, "start_and_exit_test.sh")
 PROGRAM_WINDOW = os.path.join(HERE, "..", "program_window.sh")
 # The program's maker, as the program file names it (tests/windows/resources_test.cpp).
 PUBLISHER = "Разработчиците на Мерабор"
-SHORTCUT_TARGET = None  # shortcut_target.exe, given on the command line
-TITLED_WINDOW = None  # titled_window.exe, given on the command line
-VERSION_TEXT = None  # version_text.exe, given on the command line
+# Given on the command line.
+SETUP = PACKAGE = MAKE_SETUP = MAKENSIS = ICON = VERSION = None
+SHORTCUT_TARGET = TITLED_WINDOW = VERSION_TEXT = None  # the test's own helper programs
 OLDER = ("0.90.0001", "0.9.0.1")  # an older version: as users read it, and in four numbers
 UNINSTALL_KEY = UNINSTALL_ROOTS[0] + r"\Merabor"
 
 ENV = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8")
 ENV.pop("WINEPATH", None)
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
 
 
 def run(*command, check_status=True):
@@ -75,7 +69,7 @@ def registry(key):
         file = os.path.join(folder, "export.reg")
         if run(WINE, "reg", "export", key, file, "/y", check_status=False).returncode != 0:
             return {}
-        text = open(file, encoding="utf-16").read()
+        text = Path(file).read_text(encoding="utf-16")
     keys = {}
     values = None
     for line in text.splitlines():
@@ -138,68 +132,6 @@ def files_below(folder):
                   for d, _, files in os.walk(folder) for f in files)
 
 
-def check_one_installation(version, expected_files, stage):
-    entries = our_entries()
-    check(len(entries) == 1, f"{stage}: {len(entries)} uninstall entries instead of one")
-    if not entries:
-        return None
-    key, values = entries[0]
-    check(key.startswith("HKEY_CURRENT_USER\\"), f"{stage}: the entry is not per user: {key}")
-    location = values.get("InstallLocation", "")
-    check(values.get("DisplayVersion") == version,
-          f"{stage}: DisplayVersion {values.get('DisplayVersion')!r}, not {version!r}")
-    check(values.get("Publisher") == PUBLISHER, f"{stage}: Publisher {values.get('Publisher')!r}")
-    check(values.get("DisplayIcon") == f'"{location}\\merabor.exe",0',
-          f"{stage}: DisplayIcon {values.get('DisplayIcon')!r}")
-    check(values.get("UninstallString") == f'"{location}\\uninstall.exe"',
-          f"{stage}: UninstallString {values.get('UninstallString')!r}")
-    check(values.get("QuietUninstallString") == f'"{location}\\uninstall.exe" /S',
-          f"{stage}: QuietUninstallString {values.get('QuietUninstallString')!r}")
-    folder = unix_path(location)
-    check(files_below(folder) == sorted(expected_files + ["uninstall.exe"]),
-          f"{stage}: installed files {files_below(folder)}")
-
-    shortcuts = start_menu_shortcuts()
-    check(len(shortcuts) == 1, f"{stage}: {len(shortcuts)} Start menu shortcuts instead of one")
-    if shortcuts:
-        check(os.path.basename(shortcuts[0]) == PRODUCT + ".lnk",
-              f"{stage}: the shortcut is named {os.path.basename(shortcuts[0])!r}")
-        target, icon = shortcut_target_and_icon(shortcuts[0])
-        check(target and target.lower() == f"{location}\\merabor.exe".lower(),
-              f"{stage}: the shortcut leads to {target!r}")
-        check(icon and icon.lower() == f"{location}\\merabor.exe".lower(),
-              f"{stage}: the shortcut's icon is {icon!r}")
-    return folder
-
-
-def start_program(exe):
-    """Starts an installed merabor.exe from its folder and waits for its window."""
-    program = subprocess.Popen([WINE, "./merabor.exe"], cwd=os.path.dirname(exe), env=ENV,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    window = subprocess.run(["bash", "-c", '. "$0"; program_window "$1" 60', PROGRAM_WINDOW,
-                             str(program.pid)], env=ENV, capture_output=True, text=True).stdout
-    check(window.strip() != "", f"{exe} did not show its window")
-    return program
-
-
-def open_abbreviations(program, what):
-    """Opens the program's message box of abbreviations, which holds its window until closed."""
-    script = '. "$0"; open_abbreviations "$1" "$(program_window "$1" 5)"'
-    opened = subprocess.run(["bash", "-c", script, PROGRAM_WINDOW, str(program.pid)], env=ENV,
-                            capture_output=True, text=True)
-    check(opened.returncode == 0, f"{what}: the message box did not open: {opened.stderr}")
-
-
-def start_lookalike():
-    """Shows a window of another program, titled as the program's window is."""
-    lookalike = subprocess.Popen([WINE, TITLED_WINDOW, PRODUCT], env=ENV,
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    window = subprocess.run(["bash", "-c", '. "$0"; program_window "$1" 60', PROGRAM_WINDOW,
-                             str(lookalike.pid)], env=ENV, capture_output=True, text=True).stdout
-    check(window.strip() != "", "the window of another program did not appear")
-    return lookalike
-
-
 def wine_text(traced):
     """A text as Wine's trace writes it (debugstr_w): letters outside ASCII as \\xxxx in hex."""
     return re.sub(r"\\([0-9a-f]{4}|\\)",
@@ -241,15 +173,16 @@ class ShownSetup:
 
     def answer(self, key):
         """Answers the message box in front with `key`, once a click on it has given it the
-        keyboard (the display has no window manager to give it)."""
+        keyboard (the display has no window manager to give it). Returns how many message
+        boxes were in front, each answered."""
         boxes = [window for window in subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
             env=ENV, capture_output=True, text=True).stdout.split() if window not in self.window]
-        check(len(boxes) == 1, f"not one message box in front but {len(boxes)}")
         for box in boxes:
             subprocess.run(["xdotool", "mousemove", "--window", box, "20", "20", "click", "1"],
                            env=ENV)
             self.keys(key)
+        return len(boxes)
 
     def exit_code(self, timeout=60):
         """Presses Enter on each page until the setup ends, and returns its exit code. A click
@@ -273,48 +206,9 @@ def said_in_part(said, text):
                                                      or said.startswith(text))
 
 
-def refusal_on_folder_page(setup, folder, work):
-    """Runs the setup as a user does, with `folder` given on its folder page, and goes on with
-    Enter from the welcome page and from the folder page, which must refuse the folder in a
-    message box. Returns the message's text, or None if no message box came; the setup is then
-    ended."""
-    shown = ShownSetup(setup, work, "/D=" + windows_path(folder))
-    text = None
-    if shown.shown:
-        shown.keys("Return", "Return")
-        text = shown.message()
-    shown.end()
-    return text
-
-
-def asked_over_running_copy(setup, folder, answer, work):
-    """Runs the setup as a user does over the installation in `folder` while a copy of it runs
-    with its message box open, goes on with Enter from the welcome and the folder page, and
-    answers the question that the copy is open with `answer` (Return: "Добре", Escape:
-    "Отказ"). Returns what the question said, the running copy, and the setup, still running."""
-    running = start_program(os.path.join(folder, "merabor.exe"))
-    open_abbreviations(running, f"asked over a running copy, answered with {answer}")
-    shown = ShownSetup(setup, work)
-    said = None
-    if shown.shown:
-        shown.keys("Return", "Return")
-        said = shown.message()
-        if said is not None:
-            shown.answer(answer)
-    return said, running, shown
-
-
 def contents_below(folder):
     """Every file below `folder` with its bytes."""
-    return {name: open(os.path.join(folder, name), "rb").read() for name in files_below(folder)}
-
-
-def ended(program, what):
-    try:
-        program.wait(timeout=30)
-    except subprocess.TimeoutExpired:
-        program.kill()
-        check(False, f"{what}: the running program was not closed")
+    return {name: Path(folder, name).read_bytes() for name in files_below(folder)}
 
 
 def uninstall(folder):
@@ -349,77 +243,205 @@ SectionEnd
     run(makensis, "-V2", script)
 
 
-def refused_over(stand_in_product, exit_code, setup, makensis, work):
-    """Points the registry at a folder holding a stand-in uninstaller and runs the setup: it must
-    stop without installing. Returns whether the stand-in ran."""
-    folder = os.path.join(work, "registered")
-    os.makedirs(folder)
-    stand_in = os.path.join(folder, "uninstall.exe")
-    make_uninstaller(stand_in, stand_in_product, exit_code, makensis, work)
-    before = open(stand_in, "rb").read()
-    run(WINE, "reg", "add", UNINSTALL_KEY, "/v", "InstallLocation", "/d", windows_path(folder),
-        "/f")
-    result = run(WINE, setup, "/S", check_status=False)
-    check(result.returncode != 0, f"over {stand_in_product!r}: the setup reported success")
-    check(not os.path.exists(os.path.join(folder, "merabor.exe")),
-          f"over {stand_in_product!r}: the program was installed")
-    check(open(stand_in, "rb").read() == before,
-          f"over {stand_in_product!r}: the uninstaller there was replaced")
-    ran = os.path.exists(os.path.join(folder, "ran.txt"))
-    run(WINE, "reg", "delete", UNINSTALL_KEY, "/f")
-    shutil.rmtree(folder)
-    return ran
+def kill(process):
+    if process.poll() is None:
+        process.kill()
+    process.wait()
 
 
-def check_version_block(setup, version):
-    """The setup's version block, which Windows shows as the file's properties."""
-    expected = {"ProductName": PRODUCT, "CompanyName": PUBLISHER,
-                "LegalCopyright": "© " + PUBLISHER, "FileVersion": version}
-    for field, text in expected.items():
-        shown = run(WINE, VERSION_TEXT, windows_path(setup), field, check_status=False)
-        check(shown.stdout.strip() == text,
-              f"the setup's {field} is {shown.stdout.strip()!r}, not {text!r}{shown.stderr}")
-
-
-def main():
-    global SHORTCUT_TARGET, TITLED_WINDOW, VERSION_TEXT
-    (setup, package, make_setup, makensis, icon, version, SHORTCUT_TARGET, TITLED_WINDOW,
-     VERSION_TEXT) = sys.argv[1:10]
-    # Wine must run in a prefix made for the run (wine-run refuses any other), without the
-    # program in it.
-    run(WINE, "cmd", "/c", "exit")
-    if our_entries() or start_menu_shortcuts():
-        sys.exit("The Wine prefix already has the program installed; a clean one is needed")
-    expected = files_below(package)
-    check_version_block(setup, version)
-    work = tempfile.mkdtemp()
+def ends_by_itself(program):
+    """Whether a running program ends within 30 s; it is ended if not."""
     try:
+        program.wait(timeout=30)
+        return True
+    except subprocess.TimeoutExpired:
+        kill(program)
+        return False
+
+
+class SetupTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        # Wine must run in a prefix made for the run (wine-run refuses any other), without the
+        # program in it.
+        run(WINE, "cmd", "/c", "exit")
+        if our_entries() or start_menu_shortcuts():
+            raise AssertionError("The Wine prefix already has the program installed; a clean "
+                                 "one is needed")
+        cls.expected = files_below(PACKAGE)
+
+    def setUp(self):
+        self.work = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.work)
+
+    # -- what the test does as a user would, each step checked as it goes -----------------------
+
+    def start_program(self, exe):
+        """Starts an installed merabor.exe from its folder and waits for its window."""
+        program = subprocess.Popen([WINE, "./merabor.exe"], cwd=os.path.dirname(exe), env=ENV,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(kill, program)
+        window = subprocess.run(["bash", "-c", '. "$0"; program_window "$1" 60', PROGRAM_WINDOW,
+                                 str(program.pid)], env=ENV, capture_output=True,
+                                text=True).stdout
+        self.assertNotEqual(window.strip(), "", f"{exe} did not show its window")
+        return program
+
+    def open_abbreviations(self, program, what):
+        """Opens the program's message box of abbreviations, which holds its window until
+        closed."""
+        script = '. "$0"; open_abbreviations "$1" "$(program_window "$1" 5)"'
+        opened = subprocess.run(["bash", "-c", script, PROGRAM_WINDOW, str(program.pid)],
+                                env=ENV, capture_output=True, text=True)
+        self.assertEqual(opened.returncode, 0,
+                         f"{what}: the message box did not open: {opened.stderr}")
+
+    def start_lookalike(self):
+        """Shows a window of another program, titled as the program's window is."""
+        lookalike = subprocess.Popen([WINE, TITLED_WINDOW, PRODUCT], env=ENV,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(kill, lookalike)
+        window = subprocess.run(["bash", "-c", '. "$0"; program_window "$1" 60', PROGRAM_WINDOW,
+                                 str(lookalike.pid)], env=ENV, capture_output=True,
+                                text=True).stdout
+        self.assertNotEqual(window.strip(), "", "the window of another program did not appear")
+        return lookalike
+
+    def shown_setup(self, *arguments):
+        shown = ShownSetup(SETUP, self.work, *arguments)
+        self.addCleanup(shown.end)
+        return shown
+
+    def ended(self, program, what):
+        self.assertTrue(ends_by_itself(program), f"{what}: the running program was not closed")
+
+    def check_one_installation(self, version, expected_files, stage):
+        """One uninstall entry, per user, with the right values; the files installed; one Start
+        menu shortcut, named as the program, leading to it and showing its icon. Returns the
+        folder it is installed in."""
+        entries = our_entries()
+        self.assertEqual(len(entries), 1, f"{stage}: uninstall entries")
+        key, values = entries[0]
+        location = values.get("InstallLocation", "")
+        self.assertTrue(key.startswith("HKEY_CURRENT_USER\\"),
+                        f"{stage}: the entry is not per user: {key}")
+        for name, expected in (("DisplayVersion", version), ("Publisher", PUBLISHER),
+                               ("DisplayIcon", f'"{location}\\merabor.exe",0'),
+                               ("UninstallString", f'"{location}\\uninstall.exe"'),
+                               ("QuietUninstallString", f'"{location}\\uninstall.exe" /S')):
+            with self.subTest(stage=stage, value=name):
+                self.assertEqual(values.get(name), expected)
+        folder = unix_path(location)
+        with self.subTest(stage=stage, what="installed files"):
+            self.assertEqual(files_below(folder), sorted(expected_files + ["uninstall.exe"]))
+
+        shortcuts = start_menu_shortcuts()
+        self.assertEqual(len(shortcuts), 1, f"{stage}: Start menu shortcuts")
+        target, icon = shortcut_target_and_icon(shortcuts[0])
+        for what, found, expected in (
+                ("the shortcut's name", os.path.basename(shortcuts[0]), PRODUCT + ".lnk"),
+                ("where it leads", (target or "").lower(), f"{location}\\merabor.exe".lower()),
+                ("its icon", (icon or "").lower(), f"{location}\\merabor.exe".lower())):
+            with self.subTest(stage=stage, what=what):
+                self.assertEqual(found, expected)
+        return folder
+
+    def refusal_on_folder_page(self, folder):
+        """Runs the setup as a user does, with `folder` given on its folder page, and goes on
+        with Enter from the welcome page and from the folder page, which must refuse the folder
+        in a message box. Returns the message's text, or None if no message box came; the setup
+        is then ended."""
+        shown = self.shown_setup("/D=" + windows_path(folder))
+        text = None
+        if shown.shown:
+            shown.keys("Return", "Return")
+            text = shown.message()
+        shown.end()
+        return text
+
+    def asked_over_running_copy(self, folder, answer):
+        """Runs the setup as a user does over the installation in `folder` while a copy of it
+        runs with its message box open, goes on with Enter from the welcome and the folder page,
+        and answers the question that the copy is open with `answer` (Return: "Добре", Escape:
+        "Отказ"). Returns what the question said, the running copy, and the setup, still
+        running."""
+        running = self.start_program(os.path.join(folder, "merabor.exe"))
+        self.open_abbreviations(running, f"asked over a running copy, answered with {answer}")
+        shown = self.shown_setup()
+        said = None
+        if shown.shown:
+            shown.keys("Return", "Return")
+            said = shown.message()
+            if said is not None:
+                self.assertEqual(shown.answer(answer), 1, "message boxes in front")
+        return said, running, shown
+
+    def refused_over(self, stand_in_product, exit_code):
+        """Points the registry at a folder holding a stand-in uninstaller and runs the setup: it
+        must stop without installing. Returns whether the stand-in ran."""
+        folder = tempfile.mkdtemp(dir=self.work)
+        stand_in = os.path.join(folder, "uninstall.exe")
+        make_uninstaller(stand_in, stand_in_product, exit_code, MAKENSIS, self.work)
+        before = Path(stand_in).read_bytes()
+        run(WINE, "reg", "add", UNINSTALL_KEY, "/v", "InstallLocation", "/d",
+            windows_path(folder), "/f")
+        try:
+            result = run(WINE, SETUP, "/S", check_status=False)
+        finally:
+            run(WINE, "reg", "delete", UNINSTALL_KEY, "/f")
+        self.assertNotEqual(result.returncode, 0, "the setup reported success")
+        self.assertFalse(os.path.exists(os.path.join(folder, "merabor.exe")),
+                         "the program was installed")
+        self.assertEqual(Path(stand_in).read_bytes(), before,
+                         "the uninstaller there was replaced")
+        return os.path.exists(os.path.join(folder, "ran.txt"))
+
+    # -- the tests ---------------------------------------------------------------------------
+
+    def test_the_setups_version_block_names_the_program_and_its_maker(self):
+        """The version block, which Windows shows as the file's properties."""
+        for field, text in (("ProductName", PRODUCT), ("CompanyName", PUBLISHER),
+                            ("LegalCopyright", "© " + PUBLISHER), ("FileVersion", VERSION)):
+            with self.subTest(field=field):
+                shown = run(WINE, VERSION_TEXT, windows_path(SETUP), field, check_status=False)
+                self.assertEqual(shown.stdout.strip(), text, shown.stderr)
+
+    def test_an_uninstaller_where_the_registry_points_runs_only_if_it_is_the_programs(self):
+        """Where the registry says the program is, another program's uninstaller is never run,
+        and a failing one of its own stops the setup."""
+        for product, exit_code, runs in (("Друга програма", 0, False), (PRODUCT, 3, True)):
+            with self.subTest(product=product, exit_code=exit_code):
+                self.assertEqual(self.refused_over(product, exit_code), runs,
+                                 "whether the uninstaller found there ran")
+
+    def test_installs_upgrades_and_uninstalls_as_a_user_meets_it(self):
+        expected = self.expected
+        work = self.work
         # An older version, with a file the present one no longer has.
         older_package = os.path.join(work, "older")
-        shutil.copytree(package, older_package)
-        open(os.path.join(older_package, "older-only.txt"), "w").write(OLDER[0] + "\n")
+        shutil.copytree(PACKAGE, older_package)
+        Path(older_package, "older-only.txt").write_text(OLDER[0] + "\n")
         older_setup = os.path.join(work, "older-setup.exe")
-        run("cmake", f"-DMAKENSIS={makensis}", f"-DFOLDER={older_package}", f"-DICON={icon}",
+        run("cmake", f"-DMAKENSIS={MAKENSIS}", f"-DFOLDER={older_package}", f"-DICON={ICON}",
             f"-DVERSION_TEXT={OLDER[0]}", f"-DVERSION_NUMBER={OLDER[1]}",
             f"-DPUBLISHER={PUBLISHER}",
-            f"-DOUTFILE={older_setup}", "-P", make_setup)
+            f"-DOUTFILE={older_setup}", "-P", MAKE_SETUP)
 
         # Installed while a copy of the program runs from a folder of its own (unpacked from the
         # zip, say): the setup closes every running copy first.
-        running = start_program(os.path.join(older_package, "merabor.exe"))
+        running = self.start_program(os.path.join(older_package, "merabor.exe"))
         run(WINE, older_setup, "/S")
-        ended(running, "installed while a copy ran")
-        folder = check_one_installation(OLDER[0], files_below(older_package), "older version")
-        if folder is None:
-            sys.exit("no installation to go on with")
+        self.ended(running, "installed while a copy ran")
+        folder = self.check_one_installation(OLDER[0], files_below(older_package),
+                                             "older version")
 
         # Installed over the older version while it runs: the running copy is closed first.
-        running = start_program(os.path.join(folder, "merabor.exe"))
-        run(WINE, setup, "/S")
-        ended(running, "over the running older version")
-        check_one_installation(version, expected, "over the older version")
-        run(WINE, setup, "/S")
-        folder = check_one_installation(version, expected, "over itself")
+        running = self.start_program(os.path.join(folder, "merabor.exe"))
+        run(WINE, SETUP, "/S")
+        self.ended(running, "over the running older version")
+        self.check_one_installation(VERSION, expected, "over the older version")
+        run(WINE, SETUP, "/S")
+        folder = self.check_one_installation(VERSION, expected, "over itself")
 
         # A folder that holds another program, with files named as the program's are: refused,
         # with exit code 2, before anything is changed; the installation and its running copy
@@ -427,38 +449,37 @@ def main():
         other = os.path.join(work, "Чужда-програма")
         for name in ("LICENSE.txt", os.path.join("licences", "NOTICE.txt"), "чужда.exe"):
             os.makedirs(os.path.dirname(os.path.join(other, name)), exist_ok=True)
-            open(os.path.join(other, name), "w").write(f"another program's {name}\n")
+            Path(other, name).write_text(f"another program's {name}\n")
         other_before = contents_below(other)
-        running = start_program(os.path.join(folder, "merabor.exe"))
-        refused = run(WINE, setup, "/S", "/D=" + windows_path(other), check_status=False)
-        check(refused.returncode == 2,
-              f"into another program's folder: exit code {refused.returncode}, not 2")
-        check(contents_below(other) == other_before,
-              f"another program's folder now holds {files_below(other)}")
-        check(running.poll() is None, "into another program's folder: the running copy ended")
-        check_one_installation(version, expected, "refused another program's folder")
+        running = self.start_program(os.path.join(folder, "merabor.exe"))
+        refused = run(WINE, SETUP, "/S", "/D=" + windows_path(other), check_status=False)
+        with self.subTest(stage="into another program's folder"):
+            self.assertEqual(refused.returncode, 2, "exit code")
+            self.assertEqual(contents_below(other), other_before, "its folder was changed")
+            self.assertIsNone(running.poll(), "the running copy ended")
+        self.check_one_installation(VERSION, expected, "refused another program's folder")
         # Chosen on the folder page, it is refused, and the setup says why.
         reason = (f"В „{windows_path(other)}“ има файлове, които не са на „{PRODUCT}“. Тя се "
                   "инсталира само в празна папка или в папката, в която вече е инсталирана")
-        said = refusal_on_folder_page(setup, other, work)
-        check(said_in_part(said, reason),
-              f"on the folder page, another program's folder was refused with {said!r}")
-        check(contents_below(other) == other_before and running.poll() is None,
-              "on the folder page, another program's folder or the running copy was changed")
+        said = self.refusal_on_folder_page(other)
+        with self.subTest(stage="another program's folder chosen on the folder page"):
+            self.assertTrue(said_in_part(said, reason), f"refused with {said!r}")
+            self.assertEqual(contents_below(other), other_before, "its folder was changed")
+            self.assertIsNone(running.poll(), "the running copy ended")
 
         # Over a copy whose message box is open, which holds its window, and beside a window of
         # another program with the same title: the copy is ended all the same, the window of
         # the other program stays, and the setup finishes.
-        open_abbreviations(running, "over a copy with its message box open")
-        lookalike = start_lookalike()
-        over_box = run(WINE, setup, "/S", check_status=False)
-        check(over_box.returncode == 0,
-              f"over a copy with its message box open: exit code {over_box.returncode}")
-        ended(running, "over a copy with its message box open")
-        check(lookalike.poll() is None, "the window of another program with the title was closed")
-        lookalike.kill()
-        lookalike.wait()
-        check_one_installation(version, expected, "over a copy with its message box open")
+        self.open_abbreviations(running, "over a copy with its message box open")
+        lookalike = self.start_lookalike()
+        over_box = run(WINE, SETUP, "/S", check_status=False)
+        self.assertEqual(over_box.returncode, 0,
+                         "over a copy with its message box open: the setup's exit code")
+        self.ended(running, "over a copy with its message box open")
+        self.assertIsNone(lookalike.poll(),
+                          "the window of another program with the title was closed")
+        kill(lookalike)
+        self.check_one_installation(VERSION, expected, "over a copy with its message box open")
 
         # Not silent, the setup asks before it ends a copy with its message box open. "Отказ"
         # stops it, with exit code 1 once closed: the copy runs on and the installation is as it
@@ -467,51 +488,53 @@ def main():
         question = (f"„{PRODUCT}“ е отворена. Натиснете „Добре“, за да бъде затворена и работата "
                     "да продължи, или „Отказ“, за да спрете.")
         installed = contents_below(folder)
-        said, running, shown = asked_over_running_copy(setup, folder, "Escape", work)
-        check(said_in_part(said, question), f"not silent, over a running copy, it said {said!r}")
+        said, running, shown = self.asked_over_running_copy(folder, "Escape")
         stopped = shown.exit_code()
-        check(stopped == 1, f"answered \"Отказ\", the setup ended with {stopped}, not 1")
         shown.end()
-        check(running.poll() is None, "answered \"Отказ\", the setup ended the running copy")
-        check(contents_below(folder) == installed,
-              "answered \"Отказ\", the setup changed the installation")
-        check_one_installation(version, expected, "answered \"Отказ\"")
-        running.kill()
-        running.wait()
-        said, running, shown = asked_over_running_copy(setup, folder, "Return", work)
-        check(said_in_part(said, question), f"not silent, over a running copy, it said {said!r}")
-        ended(running, "answered \"Добре\"")
+        with self.subTest(stage="answered \"Отказ\""):
+            self.assertTrue(said_in_part(said, question), f"over a running copy it said {said!r}")
+            self.assertEqual(stopped, 1, "the setup's exit code")
+            self.assertIsNone(running.poll(), "the setup ended the running copy")
+            self.assertEqual(contents_below(folder), installed,
+                             "the setup changed the installation")
+        self.check_one_installation(VERSION, expected, "answered \"Отказ\"")
+        kill(running)
+        said, running, shown = self.asked_over_running_copy(folder, "Return")
+        copy_ended = ends_by_itself(running)
         finished = shown.exit_code()
-        check(finished == 0, f"answered \"Добре\", the setup ended with {finished}, not 0")
         shown.end()
-        check_one_installation(version, expected, "answered \"Добре\"")
+        with self.subTest(stage="answered \"Добре\""):
+            self.assertTrue(said_in_part(said, question), f"over a running copy it said {said!r}")
+            self.assertTrue(copy_ended, "the running copy was not closed")
+            self.assertEqual(finished, 0, "the setup's exit code")
+        self.check_one_installation(VERSION, expected, "answered \"Добре\"")
         started = subprocess.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible",
                                   "--name", f"^{PRODUCT}$"],
                                  env=ENV, capture_output=True, text=True).stdout.split()
-        check(len(started) == 1, "the setup's last page did not start the installed program")
         for window in started:
             pid = subprocess.run(["xdotool", "getwindowpid", window], env=ENV,
                                  capture_output=True, text=True).stdout.strip()
             if pid:
                 os.kill(int(pid), 9)
+        self.assertEqual(len(started), 1,
+                         "the setup's last page did not start the installed program once")
 
-        shortcut = start_menu_shortcuts()[0]
-        target, _ = shortcut_target_and_icon(shortcut)
+        target, _ = shortcut_target_and_icon(start_menu_shortcuts()[0])
         started = subprocess.run([START_AND_EXIT, unix_path(target)], env=ENV)
-        check(started.returncode == 0, "the installed program did not start and end as it should")
+        self.assertEqual(started.returncode, 0,
+                         "the installed program did not start and end as it should")
 
         # Uninstalled while it runs with its message box open: ended first; a file of the
         # user's stays.
         notes = os.path.join(folder, "user-notes.txt")
-        open(notes, "w").write("the user's own file\n")
-        running = start_program(os.path.join(folder, "merabor.exe"))
-        open_abbreviations(running, "uninstalled while running")
+        Path(notes).write_text("the user's own file\n")
+        running = self.start_program(os.path.join(folder, "merabor.exe"))
+        self.open_abbreviations(running, "uninstalled while running")
         uninstall(folder)
-        ended(running, "uninstalled while running")
-        check(not our_entries(), "the uninstall entry is still there")
-        check(not start_menu_shortcuts(), "a Start menu shortcut is still there")
-        check(files_below(folder) == ["user-notes.txt"],
-              f"after the uninstall the folder holds {files_below(folder)}")
+        self.ended(running, "uninstalled while running")
+        self.assertEqual(our_entries(), [], "the uninstall entry is still there")
+        self.assertEqual(start_menu_shortcuts(), [], "a Start menu shortcut is still there")
+        self.assertEqual(files_below(folder), ["user-notes.txt"], "after the uninstall")
         os.remove(notes)
         os.rmdir(folder)
 
@@ -520,31 +543,19 @@ def main():
         chosen += "\\Моите програми\\Мерабор за мерни единици"
         # As a user types it at a command prompt: /D= last and unquoted, which cmd passes on
         # as typed (Wine would quote an argument with a space).
-        run(WINE, "cmd", "/c", f"{windows_path(setup)} /S /D={chosen}")
-        folder = check_one_installation(version, expected, "in a folder of the user's choice")
-        if folder is not None:
-            check(os.path.normcase(folder) == os.path.normcase(unix_path(chosen)),
-                  f"installed in {folder}, not in {chosen}")
-            target, _ = shortcut_target_and_icon(start_menu_shortcuts()[0])
-            started = subprocess.run([START_AND_EXIT, unix_path(target)], env=ENV)
-            check(started.returncode == 0, "the program did not start from the chosen folder")
-            uninstall(folder)
-            check(not our_entries() and not start_menu_shortcuts() and not os.path.exists(folder),
-                  "the installation in the chosen folder was not removed whole")
-
-        # Where the registry says the program is, another program's uninstaller is never run,
-        # and a failing one of its own stops the setup.
-        check(not refused_over("Друга програма", 0, setup, makensis, work),
-              "the uninstaller of another program was run")
-        check(refused_over(PRODUCT, 3, setup, makensis, work),
-              "the program's own uninstaller was not run")
-    finally:
-        shutil.rmtree(work)
-
-    if failures:
-        sys.exit(f"{len(failures)} checks failed")
-    print("The setup program installs, upgrades and uninstalls cleanly")
+        run(WINE, "cmd", "/c", f"{windows_path(SETUP)} /S /D={chosen}")
+        folder = self.check_one_installation(VERSION, expected, "in a folder of the user's choice")
+        self.assertEqual(os.path.normcase(folder), os.path.normcase(unix_path(chosen)),
+                         "installed elsewhere than in the folder chosen")
+        target, _ = shortcut_target_and_icon(start_menu_shortcuts()[0])
+        started = subprocess.run([START_AND_EXIT, unix_path(target)], env=ENV)
+        self.assertEqual(started.returncode, 0, "the program did not start from the chosen folder")
+        uninstall(folder)
+        self.assertFalse(our_entries() or start_menu_shortcuts() or os.path.exists(folder),
+                         "the installation in the chosen folder was not removed whole")
 
 
 if __name__ == "__main__":
-    main()
+    (SETUP, PACKAGE, MAKE_SETUP, MAKENSIS, ICON, VERSION, SHORTCUT_TARGET, TITLED_WINDOW,
+     VERSION_TEXT) = sys.argv[1:10]
+    unittest.main(argv=sys.argv[:1])

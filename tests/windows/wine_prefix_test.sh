@@ -6,13 +6,12 @@
 # prefix not marked as made for a run, and leave both as they were.
 #   wine_prefix_test.sh WINE_RUN SETUP_TEST
 set -uo pipefail
+. "$(dirname "$0")/../test_helpers.sh"
 wine_run=$1
 setup_test=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home" "$work/not-marked"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # Each with a home of its own, in which Wine would make ~/.wine.
 refused() {
@@ -39,8 +38,4 @@ refused "" python3 "$setup_test" setup.exe package make-setup.cmake makensis ico
 [ -z "$(ls -A "$work/not-marked")" ] || fail "the unmarked prefix was written to"
 [ ! -e "$work/new" ] || fail "a prefix was made where none was"
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures checks failed"
-    exit 1
-fi
-echo "Wine runs only in a prefix made for the test run"
+end_checks "Wine runs only in a prefix made for the test run"
