@@ -13,7 +13,7 @@ program=$(realpath "$2")
 floor=$(realpath "$3")
 rounds=${4:-11}
 source=$(cd "$(dirname "$0")/.." && pwd)
-wine_run=$source/cmake/wine-run
+wine_run=$source/scripts/wine-run
 work=$(mktemp -d)
 finish() {
     WINEPREFIX=$work/wine wineserver -k 2>/dev/null || true

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The time a build's packages are stamped with, the same in every build of the same source: the
 # SOURCE_DATE_EPOCH given; else, in a tree unpacked from the source archive, the time the
-# archive carries in its file source-date-epoch (cmake/write-source-archive.py); else, at the
-# top of a git checkout, the time of its last commit; else (a copied tree) the time of its top
-# CMakeLists.txt. A git repository the tree merely lies in is someone else's, and never asked.
+# archive carries in its file source-date-epoch (packaging/windows/write-source-archive.py); else,
+# at the top of a git checkout, the time of its last commit; else (a copied tree) the time of its
+# top CMakeLists.txt. A git repository the tree merely lies in is someone else's, and never asked.
 #   merabor_source_date_epoch(SOURCE_DIRECTORY RESULT)
 function(merabor_source_date_epoch source result)
     set(epoch_file ${source}/source-date-epoch)

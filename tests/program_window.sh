@@ -91,7 +91,7 @@ start_program_window() {
 
 # Starts the Windows program MERABOR_EXE as a user starts it from a USB stick: the file alone,
 # copied into FOLDER (made if missing), which becomes the working folder, and started there under
-# Wine through cmake/wine-run (which runs Wine only in a prefix made for the test run), with
+# Wine through scripts/wine-run (which runs Wine only in a prefix made for the test run), with
 # nothing on Wine's search path. Waits up to a minute for its window, as start_program_window,
 # which sets `program` (the process keeps the number it is started with, which its window
 # carries) and `window`.
@@ -99,7 +99,7 @@ start_program_window() {
 start_windows_program() {
     mkdir -p "$2" && cp "$1" "$2/merabor.exe" && cd "$2" || return 1
     unset WINEPATH
-    start_program_window 60 "$program_window_dir/../cmake/wine-run" ./merabor.exe
+    start_program_window 60 "$program_window_dir/../scripts/wine-run" ./merabor.exe
 }
 
 # Ends the program that start_program_window started, with "Изход", and returns its exit code.

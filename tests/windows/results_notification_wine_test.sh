@@ -25,7 +25,7 @@ said='2000 ват; 0.002 мгват; 2.72 К.С'
 
 # Wine's FIXME messages of UI Automation alone; the C locale the expected texts are written in.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
-WINEDEBUG=-all,fixme+uiautomation start_program_window 60 "$tests/../cmake/wine-run" "$1" \
+WINEDEBUG=-all,fixme+uiautomation start_program_window 60 "$tests/../scripts/wine-run" "$1" \
     2>"$work/log" || exit 1
 fail() { echo "$1"; echo "Wine's log:"; cat "$work/log"; kill "$program"; exit 1; }
 

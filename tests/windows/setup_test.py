@@ -17,7 +17,7 @@ as the program file does.
 
   setup_test.py SETUP_EXE PACKAGE_FOLDER MAKE_SETUP_SCRIPT MAKENSIS ICON VERSION_TEXT
                 SHORTCUT_TARGET_EXE TITLED_WINDOW_EXE VERSION_TEXT_EXE
-Needs DISPLAY and a Wine prefix made for the run (WINEPREFIX, see cmake/wine-run); refuses to
+Needs DISPLAY and a Wine prefix made for the run (WINEPREFIX, see scripts/wine-run); refuses to
 run in any other, and in one that already has the program.
 """
 import os
@@ -39,7 +39,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(HERE, "..", "..", "resources", "program-name"), encoding="utf-8") as f:
     PRODUCT = next(line.strip() for line in f if not line.startswith("#"))
 # Every run of Wine goes through wine-run, which runs it only in a prefix made for the run.
-WINE = os.path.join(HERE, "..", "..", "cmake", "wine-run")
+WINE = os.path.join(HERE, "..", "..", "scripts", "wine-run")
 START_AND_EXIT = os.path.join(HERE, "start_and_exit_test.sh")
 PROGRAM_WINDOW = os.path.join(HERE, "..", "program_window.sh")
 # The program's maker, as the program file names it (tests/windows/resources_test.cpp).

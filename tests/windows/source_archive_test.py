@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The program's source archive (cmake/write-source-archive.py), made from a small git checkout:
+"""The program's source archive (packaging/windows/write-source-archive.py), made from a small git
+checkout:
   - it holds the committed files under one folder, each with the commit's time, no owner, mode
     644 or 755, links as links, and a gzip header with no name and no time, and that time in
     its file source-date-epoch;

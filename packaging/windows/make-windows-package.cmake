@@ -2,13 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Lays out the Windows folder from a build, its zip and its setup program, the same to the byte
 # from the same commit, whenever and wherever it is built: merabor.exe is the program as shipped
-# (the target shipped_program, cmake/strip-windows-program.cmake), every file and folder carries
+# (the target shipped_program, strip-windows-program.cmake), every file and folder carries
 # the time of the commit (cmake/SourceDateEpoch.cmake), and the zip lists them in the order of
-# their names with that time alone (cmake/zip-folder.py).
+# their names with that time alone (packaging/windows/zip-folder.py).
 #   cmake -DBUILD=... -DSOURCE=... -DPROGRAM=... -DMAKENSIS=... -DDIST=... -DNAME=... -DSETUP=...
 #         -DICON=... -DVERSION_TEXT=... -DVERSION_NUMBER=... -DPUBLISHER=...
 #         -P make-windows-package.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/SourceDateEpoch.cmake)
 merabor_source_date_epoch(${SOURCE} epoch)
 # makensis stamps what it writes with this time.
 set(ENV{SOURCE_DATE_EPOCH} ${epoch})

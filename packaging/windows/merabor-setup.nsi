@@ -15,7 +15,7 @@
 ; program file, never by a window's title. Only this program's own uninstaller is ever run: one
 ; whose version block names the program. If it fails, the setup stops and says so.
 ;
-; makensis defines (cmake/make-setup.cmake passes them):
+; makensis defines (packaging/windows/make-setup.cmake passes them):
 ;   PACKAGE_DIR     the folder to install, as the Windows package lays it out
 ;   FILES           an include file that defines PRODUCT, the program's name (the title of its
 ;                   window), PUBLISHER, its maker as the program file names it, and the macros

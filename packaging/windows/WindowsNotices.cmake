@@ -44,7 +44,7 @@ foreach(package g++-mingw-w64-i686-posix binutils-mingw-w64-i686 qt6-base-dev
     string(APPEND MERABOR_BUILD_TOOLS "    ${package} ${version}\n")
 endforeach()
 
-# The source shipped beside the downloads (cmake/make-source-downloads.cmake), which NOTICE.txt
+# The source shipped beside the downloads (make-source-downloads.cmake), which NOTICE.txt
 # names: the program's, and Debian's source package of the Qt linked in, kept with that Qt.
 set(MERABOR_SOURCE_FOLDER_NAME merabor-${MERABOR_VERSION_TEXT})
 set(MERABOR_SOURCE_ARCHIVE_NAME ${MERABOR_SOURCE_FOLDER_NAME}-source.tar.gz)
@@ -79,7 +79,7 @@ merabor_debian_version(${mingw_runtime_package} MERABOR_MINGW_RUNTIME_VERSION)
 set(MERABOR_GCC_RUNTIME_PACKAGE ${gcc_runtime_package})
 set(MERABOR_MINGW_RUNTIME_PACKAGE ${mingw_runtime_package})
 
-configure_file(${PROJECT_SOURCE_DIR}/resources/windows-notice.txt.in
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/windows-notice.txt.in
                ${CMAKE_CURRENT_BINARY_DIR}/NOTICE.txt @ONLY)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/NOTICE.txt DESTINATION licences)

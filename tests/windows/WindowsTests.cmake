@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tests only Windows has, run under Wine: the start routine's call of the common controls, the
 # results raised as UI Automation notifications, and the finished program as users get it.
-set(wine_run ${PROJECT_SOURCE_DIR}/cmake/wine-run)
+set(wine_run ${PROJECT_SOURCE_DIR}/scripts/wine-run)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # A stand-in for a common controls library planted beside the program.
@@ -87,7 +87,7 @@ add_test(NAME packaged_notices_cover_every_file
 # Qt). It compiles, and so runs alone, not to slow the tests that wait for windows.
 add_test(NAME source_archive_made_reproducibly
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/source_archive_test.py
-            ${PROJECT_SOURCE_DIR}/cmake/write-source-archive.py
+            ${PROJECT_SOURCE_DIR}/packaging/windows/write-source-archive.py
             ${PROJECT_SOURCE_DIR}/cmake/SourceDateEpoch.cmake)
 add_test(NAME program_rebuilt_from_shipped_source
     COMMAND ${Python3_EXECUTABLE}
@@ -149,7 +149,8 @@ add_executable(version_text windows/version_text.cpp)
 target_link_libraries(version_text PRIVATE shell32 version)
 add_test(NAME setup_installs_upgrades_and_uninstalls
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/setup_test.py
-            ${MERABOR_SETUP} ${MERABOR_PACKAGE_DIR} ${PROJECT_SOURCE_DIR}/cmake/make-setup.cmake
+            ${MERABOR_SETUP} ${MERABOR_PACKAGE_DIR}
+            ${PROJECT_SOURCE_DIR}/packaging/windows/make-setup.cmake
             ${MAKENSIS} ${MERABOR_ICON_DIR}/merabor.ico ${MERABOR_VERSION_TEXT}
             $<TARGET_FILE:shortcut_target> $<TARGET_FILE:titled_window>
             $<TARGET_FILE:version_text>)

@@ -5,7 +5,7 @@
 # (cmake/SourceDateEpoch.cmake) rather than of the strip, so that the same source gives the same
 # bytes (strip also writes the header's checksum anew).
 #   cmake -DSOURCE=... -DSTRIP=... -DPROGRAM=... -DOUTPUT=... -P strip-windows-program.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/SourceDateEpoch.cmake)
 merabor_source_date_epoch(${SOURCE} epoch)
 set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 get_filename_component(folder ${OUTPUT} DIRECTORY)

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the setup program for a folder laid out as the Windows package: lists the folder's
-# files for resources/merabor-setup.nsi, so that the uninstaller removes exactly those, gives it
+# files for merabor-setup.nsi, so that the uninstaller removes exactly those, gives it
 # the program's name (resources/program-name) and its maker (PUBLISHER, as the program file
 # names it), and runs makensis on it. Both names go in the include file, which makensis reads as
 # UTF-8: its command line it cannot read outside a UTF-8 locale.
@@ -10,8 +10,8 @@
 if(NOT PUBLISHER)
     message(FATAL_ERROR "PUBLISHER, the program's maker, is needed")
 endif()
-get_filename_component(resources ${CMAKE_CURRENT_LIST_DIR}/../resources ABSOLUTE)
-set(script ${resources}/merabor-setup.nsi)
+get_filename_component(resources ${CMAKE_CURRENT_LIST_DIR}/../../resources ABSOLUTE)
+set(script ${CMAKE_CURRENT_LIST_DIR}/merabor-setup.nsi)
 file(STRINGS ${resources}/program-name product REGEX "^[^#]" ENCODING UTF-8)
 file(GLOB_RECURSE files RELATIVE ${FOLDER} ${FOLDER}/*)
 list(SORT files)

@@ -24,7 +24,7 @@ set(MERABOR_SOURCE_ARCHIVE ${MERABOR_DIST_DIR}/${MERABOR_SOURCE_ARCHIVE_NAME})
 add_custom_target(shipped_program
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DSTRIP=${CMAKE_STRIP}
             -DPROGRAM=$<TARGET_FILE:merabor> -DOUTPUT=${MERABOR_SHIPPED_PROGRAM}
-            -P ${PROJECT_SOURCE_DIR}/cmake/strip-windows-program.cmake
+            -P ${PROJECT_SOURCE_DIR}/packaging/windows/strip-windows-program.cmake
     BYPRODUCTS ${MERABOR_SHIPPED_PROGRAM}
     DEPENDS merabor
     COMMENT "Writing merabor.exe as shipped: ${MERABOR_SHIPPED_PROGRAM}"
@@ -36,11 +36,11 @@ add_custom_target(windows_package
             -DNAME=${MERABOR_PACKAGE_NAME} -DSETUP=${MERABOR_SETUP}
             -DICON=${MERABOR_ICON_DIR}/merabor.ico -DVERSION_TEXT=${MERABOR_VERSION_TEXT}
             -DVERSION_NUMBER=${PROJECT_VERSION} -DPUBLISHER=${MERABOR_PUBLISHER}
-            -P ${PROJECT_SOURCE_DIR}/cmake/make-windows-package.cmake
+            -P ${PROJECT_SOURCE_DIR}/packaging/windows/make-windows-package.cmake
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DDIST=${MERABOR_DIST_DIR}
             -DARCHIVE=${MERABOR_SOURCE_ARCHIVE} -DARCHIVE_FOLDER=${MERABOR_SOURCE_FOLDER_NAME}
             -DQT_SOURCE_DIR=${MERABOR_QT_SOURCE_DIR}
-            -P ${PROJECT_SOURCE_DIR}/cmake/make-source-downloads.cmake
+            -P ${PROJECT_SOURCE_DIR}/packaging/windows/make-source-downloads.cmake
     DEPENDS shipped_program
     COMMENT "Laying out ${MERABOR_PACKAGE_NAME}, its zip, setup and source in ${MERABOR_DIST_DIR}"
     VERBATIM)

@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes, beside the Windows downloads, the source of all of merabor.exe that the licences ask
 # for: the program's own, as a .tar.gz the same to the byte from the same files
-# (cmake/write-source-archive.py), and Debian's source package of the Qt linked in, as it was
+# (write-source-archive.py), and Debian's source package of the Qt linked in, as it was
 # fetched when that Qt was built (scripts/build-windows-libraries).
 #   cmake -DSOURCE=... -DDIST=... -DARCHIVE=... -DARCHIVE_FOLDER=... -DQT_SOURCE_DIR=...
 #         -P make-source-downloads.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/SourceDateEpoch.cmake)
 merabor_source_date_epoch(${SOURCE} epoch)
 
 file(GLOB qt_source_files RELATIVE ${QT_SOURCE_DIR} ${QT_SOURCE_DIR}/*.dsc)

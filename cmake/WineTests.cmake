@@ -1,5 +1,0 @@
-# SPDX-FileCopyrightText: 2026 Merabor developers
-# SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows build's tests run under Wine through cmake/wine-run. Each is one file with Qt and
-# the MinGW runtime linked in: nothing else needs finding.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine-run)
