@@ -92,6 +92,16 @@ class Form1LayoutTest : public Form1Fixture {
         QCOMPARE(qRound(form->devicePixelRatio() * 100), percent);
     }
 
+    // The font the run asks the window to be drawn in, as "FAMILY POINTS" (none unless told):
+    // the checks of the texts below hold for that font only if the window is drawn in it, and
+    // not in another that the machine happens to have.
+    void windowIsDrawnInTheFontAsked() {
+        const QString asked = qEnvironmentVariable("MERABOR_TEST_FONT");
+        if (asked.isEmpty()) QSKIP("the run asks for no font");
+        const QFontInfo drawn(form->font());
+        QCOMPARE(drawn.family() + ' ' + QString::number(drawn.pointSize()), asked);
+    }
+
     void windowFitsTheScreen() {
         const QRect screen = form->screen()->availableGeometry();
         QVERIFY2(screen.contains(form->frameGeometry()),
