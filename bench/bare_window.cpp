@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     place(new QLineEdit, 8, 16, 225, 19);
     auto* combo = new QComboBox;
     for (int i = 0; i < 33; ++i) combo->addItem(QString("Row %1").arg(i));
-    place(combo, 240, 16, 185, 21);
+    place(combo, 240, 15, 185, 23);
     for (int i = 0; i < 5; ++i) {
         auto* box = new QLineEdit;
         box->setReadOnly(true);

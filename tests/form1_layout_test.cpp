@@ -14,7 +14,9 @@ class Form1LayoutTest : public Form1Fixture {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::newRow("Text1") << "Text1" << QRect(8, 16, 225, 19);
-        QTest::newRow("Combo1") << "Combo1" << QRect(240, 16, 185, 21);
+        // As high as Windows makes a drop-down list for Segoe UI 9 pt: one 21 high, as for
+        // Tahoma 8 pt, leaves 15 pixels for its 16-pixel line. Centred where that one stood.
+        QTest::newRow("Combo1") << "Combo1" << QRect(240, 15, 185, 23);
         QTest::newRow("Res1") << "Res1" << QRect(8, 48, 225, 19);
         QTest::newRow("Check1") << "Check1" << QRect(8, 176, 225, 17);
         QTest::newRow("Command1") << "Command1" << QRect(272, 128, 169, 41);
@@ -88,6 +90,16 @@ class Form1LayoutTest : public Form1Fixture {
         const int percent = asked.isEmpty() ? 100 : asked.toInt();
         QVERIFY(percent > 0);
         QCOMPARE(qRound(form->devicePixelRatio() * 100), percent);
+    }
+
+    // The font the run asks the window to be drawn in, as "FAMILY POINTS" (none unless told):
+    // the checks of the texts below hold for that font only if the window is drawn in it, and
+    // not in another that the machine happens to have.
+    void windowIsDrawnInTheFontAsked() {
+        const QString asked = qEnvironmentVariable("MERABOR_TEST_FONT");
+        if (asked.isEmpty()) QSKIP("the run asks for no font");
+        const QFontInfo drawn(form->font());
+        QCOMPARE(drawn.family() + ' ' + QString::number(drawn.pointSize()), asked);
     }
 
     void windowFitsTheScreen() {

@@ -35,21 +35,38 @@ merabor_windows_program(delay_load_test)
 add_test(NAME delay_load_test COMMAND delay_load_test)
 
 # The window's layout at the scales users set Windows to, read in its own process on the windows
-# platform, which takes its scale from the display's DPI: the checks a scale can change, that
-# every text fits, nothing overlaps, the window keeps its size in the layout's units, is drawn at
-# the scale and fits the screen. (The places of the controls, one window each, are left to the
-# run at 100 %.)
+# platform, which takes its scale from the display's DPI: the checks a scale or a font can change,
+# that every text fits, nothing overlaps, the window keeps its size in the layout's units, is
+# drawn at the scale and in the font asked and fits the screen. (The places of the controls, one
+# window each, are left to the run at 100 %.) It is drawn in the fonts Windows draws dialogs in:
+# Windows 10's and 11's Segoe UI 9 pt, the run's prefix's own (scripts/new-wine-prefix, where
+# Open Sans stands in for it), and older Windows's Tahoma 8 pt, Wine's own.
 set(scaled_layout_checks windowIsFixedSizeWithAMinimiseButtonOnly windowIsDrawnAtTheScaleAsked
-    windowFitsTheScreen captionsFitTheirControls unitNamesFitTheUnitList textLinesFitTheirBoxes
-    statusPanelHoldsEveryUnitName controlsNeitherOverlapNorLeaveTheWindow)
-foreach(dpi 120 144 168 192)
+    windowIsDrawnInTheFontAsked windowFitsTheScreen captionsFitTheirControls
+    unitNamesFitTheUnitList textLinesFitTheirBoxes statusPanelHoldsEveryUnitName
+    controlsNeitherOverlapNorLeaveTheWindow)
+set(in_segoe_ui "MERABOR_TEST_FONT=Open Sans 9")
+set(in_tahoma "MERABOR_TEST_FONT=Tahoma 8")
+set_property(TEST form1_layout_test_windows_platform APPEND PROPERTY ENVIRONMENT "${in_segoe_ui}")
+foreach(dpi 96 120 144 168 192)
     math(EXPR percent "${dpi} * 100 / 96")
-    add_test(NAME form1_layout_test_at_${percent}_percent_windows_platform
-        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/at_display_dpi.sh ${wine_run} ${dpi}
-                ${wine_run} $<TARGET_FILE:form1_layout_test> ${scaled_layout_checks})
-    set_tests_properties(form1_layout_test_at_${percent}_percent_windows_platform PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=windows;${c_locale}" RUN_SERIAL ON
-        FIXTURES_REQUIRED wine_draws_windows)
+    set(at_dpi ${CMAKE_CURRENT_SOURCE_DIR}/windows/at_display_dpi.sh ${wine_run} ${dpi})
+    set(layout_checks ${wine_run} $<TARGET_FILE:form1_layout_test> ${scaled_layout_checks})
+    set(runs form1_layout_test_in_tahoma_at_${percent}_percent_windows_platform)
+    add_test(NAME ${runs}
+        COMMAND ${at_dpi} ${CMAKE_CURRENT_SOURCE_DIR}/windows/in_dialog_font.sh ${wine_run}
+                ${PROJECT_SOURCE_DIR}/cmake/wine-dialog-font Tahoma 8 ${layout_checks})
+    set_tests_properties(${runs} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=windows;${c_locale};${in_tahoma}")
+    # At 100 % in Segoe UI, the whole test runs as form1_layout_test_windows_platform.
+    if(NOT dpi EQUAL 96)
+        list(APPEND runs form1_layout_test_at_${percent}_percent_windows_platform)
+        add_test(NAME form1_layout_test_at_${percent}_percent_windows_platform
+            COMMAND ${at_dpi} ${layout_checks})
+        set_tests_properties(form1_layout_test_at_${percent}_percent_windows_platform PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=windows;${c_locale};${in_segoe_ui}")
+    endif()
+    set_tests_properties(${runs} PROPERTIES RUN_SERIAL ON FIXTURES_REQUIRED wine_draws_windows)
 endforeach()
 
 # The start routine's call, to the system's library, as Wine's traces show it.
