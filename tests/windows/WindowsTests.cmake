@@ -55,7 +55,7 @@ foreach(dpi 96 120 144 168 192)
     set(runs form1_layout_test_in_tahoma_at_${percent}_percent_windows_platform)
     add_test(NAME ${runs}
         COMMAND ${at_dpi} ${CMAKE_CURRENT_SOURCE_DIR}/windows/in_dialog_font.sh ${wine_run}
-                ${PROJECT_SOURCE_DIR}/cmake/wine-dialog-font Tahoma 8 ${layout_checks})
+                ${PROJECT_SOURCE_DIR}/scripts/wine-dialog-font Tahoma 8 ${layout_checks})
     set_tests_properties(${runs} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=windows;${c_locale};${in_tahoma}")
     # At 100 % in Segoe UI, the whole test runs as form1_layout_test_windows_platform.

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Merabor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs COMMAND with the font Windows draws dialogs in set to FACE at POINTS in the test run's Wine
-# prefix (cmake/wine-dialog-font), then sets the prefix back as it was. Qt takes the program's
+# prefix (scripts/wine-dialog-font), then sets the prefix back as it was. Qt takes the program's
 # font from it as each program starts; the tests that run through here run alone (RUN_SERIAL),
 # since every program started meanwhile would take it.
 #   in_dialog_font.sh WINE_RUN WINE_DIALOG_FONT FACE POINTS COMMAND [ARGUMENT...]
