@@ -6,7 +6,7 @@
 # start, a unit chosen with the down arrow in the unit list, "Изчисли" clicked. Each of the five
 # result boxes is read back through the clipboard and compared with the texts written out
 # below. Then "Изход" must end the program with exit code 0. Labelled wine_current: it runs under
-# the Wine of the machine and under the current Wine in the Debian 13 root alike.
+# the Wine of the machine and under Debian 13's Wine in its testbed alike.
 #   packaged_program_computes_test.sh MERABOR_EXE
 set -uo pipefail
 tests=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,7 +33,13 @@ computes() {
     for box in Res1 Res2 Res3 Res4 Res5; do
         expected=$1
         shift
-        got=$(box_text "$window" "$box") || return 1
+        # A box is read through Wine's clipboard, which a busy machine may hand over later than
+        # box_text waits for, so that a full box reads as empty: a box that does not say what
+        # it should is read again, three times at most, before it counts as wrong.
+        for _ in 1 2 3; do
+            got=$(box_text "$window" "$box") || return 1
+            [ "$got" != "$expected" ] || break
+        done
         if [ "$got" != "$expected" ]; then
             echo "FAIL: $text, $down down: $box says '$got', not '$expected'"
             failures=$((failures + 1))
