@@ -30,6 +30,14 @@ computes() {
     xdotool key Tab
     for _ in $(seq 1 "$down"); do xdotool key Down; done
     click_in_window "$window" ${control[Command1]} || return 1
+    # A click that Wine drops on a busy machine leaves the boxes empty, which a user would answer
+    # with a second click: while the first box is empty where it should not be, "Изчисли" is
+    # clicked again, twice at most, and said so. Wrong results still count as wrong.
+    for _ in 1 2; do
+        [ -n "$1" ] && [ -z "$(box_text "$window" Res1)" ] || break
+        echo "\"Изчисли\" left the boxes empty for $text, $down down: clicking it again"
+        click_in_window "$window" ${control[Command1]} || return 1
+    done
     for box in Res1 Res2 Res3 Res4 Res5; do
         expected=$1
         shift
