@@ -13,8 +13,7 @@ number=$2
 source=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-status=0
-fail() { echo "FAIL: $*"; status=1; }
+. "$source/tests/test_helpers.sh"
 
 id=$(sed -n 's/^set(MERABOR_APP_ID "\(.*\)")$/\1/p' "$source/CMakeLists.txt")
 root=$work/root
@@ -65,5 +64,4 @@ fi
 links=$({ dpkg-deb -f "$deb" Homepage; grep -oE 'https?://[^<"]*' "$metainfo" || true; } |
         sed '/^$/d')
 [ -z "$links" ] || fail "links with no home page set: $links"
-[ "$status" -eq 0 ] && echo "$(basename "$deb") holds what it must for Debian $number"
-exit "$status"
+end_checks "$(basename "$deb") holds what it must for Debian $number"

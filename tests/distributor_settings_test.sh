@@ -15,8 +15,7 @@ id=$3
 cxx=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-status=0
-fail() { echo "FAIL: $*"; status=1; }
+. "$(dirname "$0")/test_helpers.sh"
 
 # A host under .test, the top-level domain kept for tests, which reaches no one. The home page
 # ends in a slash, which the screenshot's address must not double.
@@ -66,5 +65,4 @@ for wrong in "Мария Петрова" "maria@merabor.test" "Мария <maria
     fi
     rm -rf "$work/wrong"
 done
-[ "$status" -eq 0 ] && echo "Every file names the contact and home page it was given"
-exit "$status"
+end_checks "Every file names the contact and home page it was given"

@@ -14,24 +14,21 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
+. tests/test_helpers.sh
 
 same() {
     if cmp -s "$1" "$2"; then
         echo "same to the byte: $(basename "$1")"
     else
-        echo "FAIL: $(basename "$1") differs between the two builds:"
+        fail "$(basename "$1") differs between the two builds:"
         cmp -l "$1" "$2" | head -n 5 || true
-        failures=$((failures + 1))
     fi
 }
 
 if [ "${1:-}" = --debian-package ]; then
     scripts/build-debian-package "${2:?a release}" "$work/again" --no-check >/dev/null
     same "${3:?a package file}" "$work/again/$(basename "$3")"
-    [ "$failures" -eq 0 ] || exit 1
-    echo "The Debian package for $2 is reproducible"
-    exit 0
+    end_checks "The Debian package for $2 is reproducible"
 fi
 
 . scripts/hold-windows-libraries
@@ -47,8 +44,4 @@ for download in "$work"/windows-first/build/dist/*.zip "$work"/windows-first/bui
     same "$download" "$work/windows-second/in/a/deeper/folder/build/dist/$(basename "$download")"
 done
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures downloads differ"
-    exit 1
-fi
-echo "The Windows zip, the setup program and the source archive are reproducible"
+end_checks "The Windows zip, the setup program and the source archive are reproducible"
